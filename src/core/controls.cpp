@@ -1,0 +1,105 @@
+#include "core/controls.h"
+
+#include <array>
+
+namespace core {
+namespace {
+
+using engine::Key;
+using engine::PadButton;
+
+struct Binding {
+  PadButton pad;
+  Key leftHand;
+  Key rightHand;
+};
+
+/// In the order of `Control`.
+constexpr std::array<Binding, 8> bindings{{
+    {PadButton::bottom, Key::W, Key::Up},
+    {PadButton::left, Key::R, Key::J},
+    {PadButton::top, Key::F, Key::B},
+    {PadButton::right, Key::T, Key::K},
+    {PadButton::rshoulder, Key::Y, Key::L},
+    {PadButton::lshoulder, Key::G, Key::N},
+    {PadButton::rstick, Key::H, Key::M},
+    {PadButton::start, Key::Esc, Key::Enter},
+}};
+
+constexpr double stickThreshold = 0.5;
+
+constexpr Device pad(int slot) {
+  return {Device::Type::pad, slot};
+}
+constexpr Device leftHandKeys{Device::Type::leftHandKeys};
+constexpr Device rightHandKeys{Device::Type::rightHandKeys};
+
+void readDirections(InputFlags& flags, const engine::Input& input, Device device, Controller controller) {
+  if (device.isPad()) {
+    const engine::Vec2 stick = input.padStick(device.slot);
+    flags.input_left = engine::atMost(stick.x, -stickThreshold);
+    flags.input_right = engine::atLeast(stick.x, stickThreshold);
+    flags.input_up = engine::atMost(stick.y, -stickThreshold);
+    flags.input_down = engine::atLeast(stick.y, stickThreshold);
+    return;
+  }
+  const auto held = [&](Key leftHand, Key rightHand) {
+    const Key key = device.type == Device::Type::leftHandKeys ? leftHand : rightHand;
+    // Touch regions never steer side 2.
+    return controller == Controller::side1 ? input.key(key).held() : input.hardwareKeyHeld(key);
+  };
+  flags.input_left = held(Key::A, Key::Left);
+  flags.input_right = held(Key::D, Key::Right);
+  flags.input_up = held(Key::W, Key::Up);
+  flags.input_down = held(Key::S, Key::Down);
+}
+
+}  // namespace
+
+Device side1Device(const engine::Input& input) {
+  if (input.padConnected(0)) return pad(0);
+  if (input.padConnected(4)) return pad(4);
+  return leftHandKeys;
+}
+
+Device side2Device(const engine::Input& input) {
+  if (input.padConnected(1)) return pad(1);
+  if (input.padConnected(0)) return input.padConnected(4) ? pad(4) : leftHandKeys;
+  if (input.padConnected(5)) return pad(5);
+  return input.padConnected(4) ? leftHandKeys : rightHandKeys;
+}
+
+Device deviceOf(const engine::Input& input, Controller controller) {
+  return controller == Controller::side1 ? side1Device(input) : side2Device(input);
+}
+
+engine::Button buttonOf(const engine::Input& input, Device device, Control control) {
+  const Binding& binding = bindings[static_cast<int>(control)];
+  if (device.isPad()) return input.padButton(device.slot, binding.pad);
+  return input.key(device.type == Device::Type::leftHandKeys ? binding.leftHand : binding.rightHand);
+}
+
+InputFlags readInputFlags(const engine::Input& input, Controller controller) {
+  const Device device = deviceOf(input, controller);
+  const auto pressed = [&](Control control) { return buttonOf(input, device, control).pressed(); };
+
+  InputFlags flags;
+  readDirections(flags, input, device, controller);
+  flags.input_jump = pressed(Control::jump);
+  flags.input_attack = pressed(Control::attack);
+  flags.input_ki = pressed(Control::ki);
+  flags.input_block = pressed(Control::block);
+  flags.input_charge = pressed(Control::charge);
+  flags.input_teleport = pressed(Control::teleport);
+  flags.input_transform = pressed(Control::transform);
+  flags.input_pause = pressed(Control::pause);
+  if (controller == Controller::side1 && !device.isPad()) {
+    flags.input_special1 = input.key(Key::C).pressed();
+    flags.input_special2 = input.key(Key::Z).pressed();
+    flags.input_special3 = input.key(Key::X).pressed();
+    flags.input_special4 = input.key(Key::V).pressed();
+  }
+  return flags;
+}
+
+}  // namespace core

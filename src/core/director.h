@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/fight.h"
+#include "engine/instance.h"
+
+namespace core {
+
+inline constexpr engine::Kind objCamara{"objCamara"};
+
+/// The match director runs one round: camera, intro, knock-out, and the way to the next round or out of the match.
+/// It is made before the fighters, so it steps before them. What must outlive a round is in the globals.
+class Director : public engine::Instance {
+ public:
+  static constexpr int roundEndTimer = 0;
+
+  explicit Director(const Context& context);
+
+  /// The director of the running room, or null outside a fight.
+  static Director* of(const engine::World& world) { return static_cast<Director*>(world.first(objCamara)); }
+
+  void onTimer(int slot) override;
+  void onInput() override;
+  void onStep() override;
+  void drawOverlay(engine::Layer& overlay) const override;
+
+  Fight fight;
+  bool player1Won = false;
+  bool player2Won = false;
+  /// The banners' opacity. The round intro ends when it reaches 1.
+  double transparence = 0;
+
+ private:
+  void restartAfterAbandonedPause();
+  void pointCamera();
+  void runIntro(const engine::Sound& roundVoice);
+  void holdKnockOut();
+  void callFlawless(const Fighter& winner, const engine::Sound& winVoice);
+  void startNextRound();
+  void endMatch();
+
+  bool RoundAudio = true;   ///< The round voice is still to come.
+  bool RoundAudio2 = true;  ///< The flawless voice is.
+};
+
+}  // namespace core

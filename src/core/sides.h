@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+
+#include "core/sounds.h"
+#include "core/states.h"
+#include "engine/instance.h"
+
+// What belongs to each of the two sides of a fight, whoever steers it.
+
+namespace core {
+
+enum class CameraMode { fight = 0, side1Cinematic = 1, side2Cinematic = 2, roundIntro = 3 };
+
+/// A direction along x, as a factor.
+inline constexpr int left = -1;
+inline constexpr int right = 1;
+
+// The parents of everything that hurts the other side's fighter.
+inline constexpr engine::Kind objAttack1_Parent{"objAttack1_Parent"};
+inline constexpr engine::Kind objAttack2_Parent{"objAttack2_Parent"};
+
+// The parents of each side's special bodies: projectiles, beam origins and trail pieces.
+inline constexpr engine::Kind objSpecial_Parent{"objSpecial_Parent", &objAttack1_Parent};
+inline constexpr engine::Kind objSpecial2_Parent{"objSpecial2_Parent", &objAttack2_Parent};
+
+/// Two kinds that differ only in the way they fly.
+struct KindPair {
+  engine::Kind flyingLeft;
+  engine::Kind flyingRight;
+
+  constexpr const engine::Kind& flying(int direction) const { return direction == left ? flyingLeft : flyingRight; }
+};
+
+struct Side {
+  CameraMode cinematic;
+  const engine::Kind* attackParent;
+  const engine::Kind* specialParent;
+  std::array<engine::Kind, 4> boxes;  ///< By reaction.
+  KindPair blasts;
+  std::array<KindPair, 4> projectiles;  ///< Of specials 1 to 4.
+  std::array<KindPair, 3> trails;       ///< Of specials 1 to 3.
+  engine::Kind beamOrigin;
+  engine::Kind chargeAura;
+  std::array<const engine::Sound*, 5> chargeSounds;
+
+  constexpr const engine::Kind& box(Reaction reaction) const { return boxes[static_cast<int>(reaction)]; }
+};
+
+// clang-format off
+inline constexpr Side side1{
+    .cinematic = CameraMode::side1Cinematic,
+    .attackParent = &objAttack1_Parent,
+    .specialParent = &objSpecial_Parent,
+    .boxes = {{{"objHitbox", &objAttack1_Parent}, {"objHitbox2", &objAttack1_Parent},
+               {"objHitbox4", &objAttack1_Parent}, {"objHitbox3", &objAttack1_Parent}}},
+    .blasts = {{"objBullet2", &objAttack1_Parent}, {"objBullet1", &objAttack1_Parent}},
+    .projectiles = {{{{"objPlayer1Special2", &objSpecial_Parent}, {"objPlayer1Special1", &objSpecial_Parent}},
+                     {{"objPlayer1Special4", &objSpecial_Parent}, {"objPlayer1Special3", &objSpecial_Parent}},
+                     {{"objPlayer1Special6", &objSpecial_Parent}, {"objPlayer1Special5", &objSpecial_Parent}},
+                     {{"objPlayer1Special8", &objSpecial_Parent}, {"objPlayer1Special7", &objSpecial_Parent}}}},
+    .trails = {{{{"objPlayer1Special2Aura", &objSpecial_Parent}, {"objPlayer1Special1Aura", &objSpecial_Parent}},
+                {{"objPlayer1Special4Aura", &objSpecial_Parent}, {"objPlayer1Special3Aura", &objSpecial_Parent}},
+                {{"objPlayer1Special6Aura", &objSpecial_Parent}, {"objPlayer1Special5Aura", &objSpecial_Parent}}}},
+    .beamOrigin = {"objPlayer1Special", &objSpecial_Parent},
+    .chargeAura = {"objCharge1_Parent"},
+    .chargeSounds = {&soundChargeTKR, &soundChargeTKR2, &soundChargeGod, &soundChargeBlue, &soundChargeBlueOrun},
+};
+
+// Unlike side 1, box 3 is the launch and box 4 the spike, and the odd projectile kinds fly left.
+inline constexpr Side side2{
+    .cinematic = CameraMode::side2Cinematic,
+    .attackParent = &objAttack2_Parent,
+    .specialParent = &objSpecial2_Parent,
+    .boxes = {{{"objHitbox1", &objAttack2_Parent}, {"objPlayer2Hitbox2", &objAttack2_Parent},
+               {"objPlayer2Hitbox3", &objAttack2_Parent}, {"objPlayer2Hitbox4", &objAttack2_Parent}}},
+    .blasts = {{"objBullet4", &objAttack2_Parent}, {"objBullet3", &objAttack2_Parent}},
+    .projectiles = {{{{"objPlayer2Special1", &objSpecial2_Parent}, {"objPlayer2Special2", &objSpecial2_Parent}},
+                     {{"objPlayer2Special3", &objSpecial2_Parent}, {"objPlayer2Special4", &objSpecial2_Parent}},
+                     {{"objPlayer2Special5", &objSpecial2_Parent}, {"objPlayer2Special6", &objSpecial2_Parent}},
+                     {{"objPlayer2Special7", &objSpecial2_Parent}, {"objPlayer2Special8", &objSpecial2_Parent}}}},
+    .trails = {{{{"objPlayer2Special1Aura", &objSpecial2_Parent}, {"objPlayer2Special2Aura", &objSpecial2_Parent}},
+                {{"objPlayer2Special3Aura", &objSpecial2_Parent}, {"objPlayer2Special4Aura", &objSpecial2_Parent}},
+                {{"objPlayer2Special5Aura", &objSpecial2_Parent}, {"objPlayer2Special6Aura", &objSpecial2_Parent}}}},
+    .beamOrigin = {"objPlayer2Special", &objSpecial2_Parent},
+    .chargeAura = {"objCharge2_Parent"},
+    .chargeSounds = {&Player2soundChargeTKR, &Player2soundChargeTKR2, &Player2soundChargeGod,
+                     &Player2soundChargeBlue, &Player2soundChargeBlueOrun},
+};
+// clang-format on
+
+}  // namespace core

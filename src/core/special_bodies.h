@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/attacks.h"
+
+namespace core {
+
+/// A projectile, a beam origin or a trail piece.
+class SpecialBody : public Attack {
+ public:
+  /// A trail special hits again and again, and lives only while its caster holds it. Without `hasAura` the body is a
+  /// thrown special: one heavy hit, no trail, and no tie to the caster.
+  bool hasAura = true;
+  /// What the trail pieces of a beam's head show.
+  const engine::Sprite* aura = nullptr;
+
+  HitKind hitKind() const override { return hasAura ? HitKind::trailSpecial : HitKind::thrownSpecial; }
+  void onContacts() override;
+
+ protected:
+  SpecialBody(const Fighter& caster, const engine::Kind& kind, engine::Vec2 at, const engine::Sprite& picture);
+};
+
+/// Makes the projectile of special 1 (aimed down), 2 (level), 3 (aimed up) or 4 (a burst or a rider), of the kind
+/// that flies in `direction`, with that kind's `velocity`. It shakes the screen and lives four seconds at most.
+SpecialBody& makeProjectile(const Fighter& caster, int special, int direction, engine::Vec2 at,
+                            const engine::Sprite& sprite);
+bool hasProjectile(const Fighter& caster, int special);
+void removeProjectiles(const Fighter& caster, int special);
+
+/// Makes the fixed end of a beam. It lasts while the caster stays in a shared hold.
+SpecialBody& makeBeamOrigin(const Fighter& caster, engine::Vec2 at, const engine::Sprite& sprite);
+
+}  // namespace core

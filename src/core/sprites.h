@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+
+#include "engine/sprite.h"
+
+// The sprites that every fight uses. Those of the moves and of the fighters themselves stand beside their tables.
+
+namespace core {
+
+inline constexpr engine::Sprite sKiBlast1{"sKiBlast1", 4, {-14, -9, 14, 9}};  ///< Side 1's, drawn flying right.
+inline constexpr engine::Sprite sKiBlast2{"sKiBlast2", 4, {-14, -9, 14, 9}};  ///< Side 2's.
+
+inline constexpr engine::Sprite sHit{"sHit", 6};
+inline constexpr engine::Sprite sExplosion2{"sExplosion2", 10};
+inline constexpr engine::Sprite sKiExplosion{"sKiExplosion", 7};
+inline constexpr engine::Sprite sClash{"sClash", 12};
+inline constexpr engine::Sprite sGroundHit{"sGroundHit", 7};  ///< Its origin lies on the floor.
+inline constexpr engine::Sprite sTeleport{"sTeleport", 2};
+
+// The two flashes fill the overlay, from their origin at its top left corner.
+inline constexpr engine::Sprite sFlash{"sFlash"};
+inline constexpr engine::Sprite sFlash2{"sFlash2"};
+
+inline constexpr engine::Sprite sRound1{"sRound1"};
+inline constexpr engine::Sprite sRound2{"sRound2"};
+inline constexpr engine::Sprite sRound3{"sRound3"};
+inline constexpr engine::Sprite sWin{"sWin"};    ///< Side 1 has won the round.
+inline constexpr engine::Sprite sLose{"sLose"};  ///< Side 2 has.
+inline constexpr engine::Sprite sprNumber1{"sprNumber1", 3};
+
+inline constexpr std::array fightSprites{&sKiBlast1,  &sKiBlast2, &sHit,   &sExplosion2, &sKiExplosion, &sClash,
+                                         &sGroundHit, &sTeleport, &sFlash, &sFlash2,     &sRound1,      &sRound2,
+                                         &sRound3,    &sWin,      &sLose,  &sprNumber1};
+
+/// The stages' backgrounds, painted in room coordinates.
+inline constexpr std::array<engine::Sprite, 9> stageBackgrounds{{
+    {"bgCloudTerrace"},
+    {"bgWindmillMeadow"},
+    {"bgLighthouseRock"},
+    {"bgBasaltForge"},
+    {"bgObservatory"},
+    {"bgGlacierBridge"},
+    {"bgAutumnShrine"},
+    {"bgAirshipDeck"},
+    {"bgStormSummit"},
+}};
+
+}  // namespace core

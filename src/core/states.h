@@ -1,0 +1,132 @@
+#pragma once
+
+#include <array>
+
+#include "core/roster.h"
+
+namespace core {
+
+/// A routine's place in the game's single list of state routines. Only ever compared for equality.
+using StateIndex = int;
+
+inline constexpr StateIndex noState = -4;
+inline constexpr int stateCount = 1140;
+
+/// The states that all fighters of a controller share. Each controller's moves follow its block.
+enum : StateIndex {
+  PlayerState_Entrance = 1,
+  PlayerState_Normal,
+  PlayerState_Block,
+  PlayerState_AirBlock,
+  PlayerState_Fly,
+  PlayerState_Ki,
+  PlayerState_Hurt = 8,
+  PlayerState_Hurt2,
+  PlayerState_Hurt3,
+  PlayerState_Hurt4,
+  PlayerState_Dead,
+  PlayerState_BlockDamage,
+  PlayerState_AirBlockDamage,
+  PlayerState_Teleport,
+  PlayerState_Special1Hold,
+  PlayerState_Special2Hold,
+  PlayerState_Special3Hold,
+  PlayerState_Special4Hold,
+  PlayerState_Win,
+
+  EnemyState_Entrance = 383,
+  EnemyState_Normal,
+  EnemyState_Damage,
+  EnemyState_Damage1,
+  EnemyState_Damage2,
+  EnemyState_Damage3,
+  EnemyState_Block,
+  EnemyState_AirBlock,
+  EnemyState_BlockDamage,
+  EnemyState_AirBlockDamage,
+  EnemyState_Fly,
+  EnemyState_Ki,
+  EnemyState_Dead,
+  EnemyState_Teleport,
+  EnemyState_Special1Hold,
+  EnemyState_Special2Hold,
+  EnemyState_Special3Hold,
+  EnemyState_Special4Hold,
+  EnemyState_Win,
+
+  IA_Normal = 779,
+  IA_MoveToPlayer,
+  IA_Ki,
+  IA_Teleport,
+  IA_Special1Hold,
+  IA_Special2Hold,
+  IA_Special3Hold,
+  IA_Special4Hold,
+  IA_Block,
+  IA_BlockDamage,
+  IA_AirBlock,
+  IA_AirBlockDamage,
+  IA_Hurt,
+  IA_Hurt2,
+  IA_Hurt3,
+  IA_Hurt4,
+  IA_Dead,
+  IA_Win = 797,
+  IA_Fly,
+  IA_FlyToPlayer,
+};
+
+/// What a blow does to the fighter it lands on. Each has its kind of melee box.
+enum class Reaction { flinch, knockback, launch, spike };
+
+/// One controller's shared states by role.
+struct SharedStates {
+  StateIndex normal, fly, ki, teleport;
+  StateIndex block, airBlock, blockDamage, airBlockDamage;
+  StateIndex dead, win;
+  std::array<StateIndex, 4> reactions;
+  StateIndex firstHold;
+
+  constexpr StateIndex reaction(Reaction which) const { return reactions[static_cast<int>(which)]; }
+  constexpr StateIndex hold(int special) const { return firstHold + special - 1; }
+  constexpr bool isHold(StateIndex state) const { return state >= hold(1) && state <= hold(4); }
+};
+
+// clang-format off
+inline constexpr std::array<SharedStates, controllerCount> sharedStates{{
+    {PlayerState_Normal, PlayerState_Fly, PlayerState_Ki, PlayerState_Teleport,
+     PlayerState_Block, PlayerState_AirBlock, PlayerState_BlockDamage, PlayerState_AirBlockDamage,
+     PlayerState_Dead, PlayerState_Win,
+     {PlayerState_Hurt, PlayerState_Hurt2, PlayerState_Hurt3, PlayerState_Hurt4}, PlayerState_Special1Hold},
+    {EnemyState_Normal, EnemyState_Fly, EnemyState_Ki, EnemyState_Teleport,
+     EnemyState_Block, EnemyState_AirBlock, EnemyState_BlockDamage, EnemyState_AirBlockDamage,
+     EnemyState_Dead, EnemyState_Win,
+     {EnemyState_Damage, EnemyState_Damage2, EnemyState_Damage3, EnemyState_Damage1}, EnemyState_Special1Hold},
+    {IA_Normal, IA_Fly, IA_Ki, IA_Teleport,
+     IA_Block, IA_AirBlock, IA_BlockDamage, IA_AirBlockDamage,
+     IA_Dead, IA_Win,
+     {IA_Hurt, IA_Hurt3, IA_Hurt4, IA_Hurt2}, IA_Special1Hold},
+}};
+// clang-format on
+
+/// One fighter kind's own states by role.
+struct MoveTable {
+  StateIndex attack = noState, attack2 = noState, attack3 = noState, attack4 = noState, attack5 = noState;
+  StateIndex attackdown = noState;
+  StateIndex airattack = noState, airattack2 = noState, airattack3 = noState;
+  StateIndex flyattack = noState, flyattack2 = noState, flyattack3 = noState;
+  StateIndex charge = noState;  ///< The computer's one `Charge` serves in the air too.
+  StateIndex aircharge = noState;
+  StateIndex transform = noState;
+  /// `form0special1` to `form2special4`.
+  std::array<std::array<StateIndex, 4>, formCount> specials{{{noState, noState, noState, noState},
+                                                             {noState, noState, noState, noState},
+                                                             {noState, noState, noState, noState}}};
+  /// `special1hold` to `special4hold`, where the fighter has a hold of its own.
+  std::array<StateIndex, 4> ownHolds{noState, noState, noState, noState};
+
+  constexpr StateIndex special(int form, int number) const { return specials[form][number - 1]; }
+  constexpr StateIndex ownHold(int special) const { return ownHolds[special - 1]; }
+};
+
+}  // namespace core

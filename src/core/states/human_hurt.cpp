@@ -1,0 +1,60 @@
+#include "core/effects.h"
+#include "core/states/human_rules.h"
+#include "core/states/routines.h"
+
+namespace core::human {
+
+void flinch(Fighter& self) {
+  enterHurtPose(self, Pose::flinch);
+  yieldCamera(self);
+  if (self.fight.isLive()) {
+    self.xspeed = 0.1 * away(self);
+    self.yspeed = 0;
+  } else if (!rulesOf(self).flinchDriftsInCinematic) {
+    self.halt();
+  }
+}
+
+void knockback(Fighter& self) {
+  enterHurtPose(self, rulesOf(self).knockbackPose);
+  self.yspeed = 0;
+  if (self.fight.isLive()) self.xspeed += away(self);
+  yieldCamera(self);
+}
+
+void launch(Fighter& self) {
+  const Rules& rules = rulesOf(self);
+  enterHurtPose(self, rules.launchPose);
+  self.halt();
+  if (self.fight.isLive()) {
+    self.xspeed = rules.launchDrift * away(self);
+    self.yspeed = -7;
+  }
+  yieldCamera(self);
+}
+
+void spike(Fighter& self) {
+  const Rules& rules = rulesOf(self);
+  enterHurtPose(self, rules.spikePose);
+  self.halt();
+  yieldCamera(self);
+  if (!self.fight.isLive()) return;
+
+  if (self.grounded) {
+    bounceOffFloor(self, !(rules.spikeDustWaitsForLast && self.fight.world.exists(objGroundHit)));
+  } else {
+    self.xspeed = 0.8 * away(self);
+    self.yspeed = 7;
+  }
+}
+
+void dead(Fighter& self) {
+  if (fallKnockedOut(self, rulesOf(self).deadDrift)) self.fight.armRoundEnd();
+}
+
+void win(Fighter& self) {
+  self.halt();
+  if (self.enterPose(Pose::win)) self.fight.armRoundEnd();
+}
+
+}  // namespace core::human

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+
+#include "core/fighter.h"
+
+namespace core::human {
+
+/// What a press can start in flight. Of two presses in one frame, the one that its side tests first wins.
+enum class FlightChoice { attack, transform, kiBlast, charge, special, guard, teleport };
+
+/// Everything in which the shared states of the two human sides differ.
+struct Rules {
+  bool risingAttackNeedsCanAttack;
+  int groundBlastWait;  ///< Frames for which a ki press on the ground closes `canShoot`.
+  bool flightTeleportWaits;
+  bool flightShowsRiseAtOnce;
+  std::array<FlightChoice, 7> flightOrder;
+
+  double blastReach;  ///< Toward the opponent.
+  bool fallsWhenOutOfKi;
+  int teleportTie;  ///< The way to go from the opponent's own x.
+  bool hold2StopsAcross;
+
+  Pose knockbackPose, launchPose, spikePose;
+  bool flinchDriftsInCinematic;
+  double launchDrift;
+  double deadDrift;
+  bool spikeDustWaitsForLast;
+};
+
+inline constexpr Rules side1Rules{
+    .risingAttackNeedsCanAttack = true,
+    .groundBlastWait = 30,
+    .flightTeleportWaits = false,
+    .flightShowsRiseAtOnce = true,
+    .flightOrder = {FlightChoice::attack, FlightChoice::transform, FlightChoice::kiBlast, FlightChoice::charge,
+                    FlightChoice::special, FlightChoice::guard, FlightChoice::teleport},
+    .blastReach = -15,
+    .fallsWhenOutOfKi = false,
+    .teleportTie = left,
+    .hold2StopsAcross = true,
+    .knockbackPose = Pose::hurt35,
+    .launchPose = Pose::hurt36,
+    .spikePose = Pose::hurt37,
+    .flinchDriftsInCinematic = true,
+    .launchDrift = 0.6,
+    .deadDrift = 0.2,
+    .spikeDustWaitsForLast = true,
+};
+
+inline constexpr Rules side2Rules{
+    .risingAttackNeedsCanAttack = false,
+    .groundBlastWait = 0,
+    .flightTeleportWaits = true,
+    .flightShowsRiseAtOnce = false,
+    .flightOrder = {FlightChoice::kiBlast, FlightChoice::charge, FlightChoice::attack, FlightChoice::teleport,
+                    FlightChoice::transform, FlightChoice::guard, FlightChoice::special},
+    .blastReach = 15,
+    .fallsWhenOutOfKi = true,
+    .teleportTie = right,
+    .hold2StopsAcross = false,
+    .knockbackPose = Pose::hurt36,
+    .launchPose = Pose::hurt37,
+    .spikePose = Pose::hurt35,
+    .flinchDriftsInCinematic = false,
+    .launchDrift = 0.8,
+    .deadDrift = 0.6,
+    .spikeDustWaitsForLast = false,
+};
+
+inline const Rules& rulesOf(const Fighter& self) {
+  return self.controller == Controller::side1 ? side1Rules : side2Rules;
+}
+
+}  // namespace core::human

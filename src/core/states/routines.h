@@ -1,0 +1,96 @@
+#pragma once
+
+#include "core/fighter.h"
+
+// The routines behind the shared states.
+
+namespace core {
+
+/// For both human sides.
+namespace human {
+
+/// The frames that must pass between two teleports.
+inline constexpr int teleportWait = 50;
+
+// Moving about, and the way into every move.
+void entrance(Fighter& self);
+void normal(Fighter& self);
+void fly(Fighter& self);
+
+void block(Fighter& self);
+void airBlock(Fighter& self);
+void blockDamage(Fighter& self);
+void airBlockDamage(Fighter& self);
+void kiVolley(Fighter& self);
+void teleport(Fighter& self);
+void hold(Fighter& self);
+
+// The reactions have no exit: the stun timer that the hit armed ends them.
+void flinch(Fighter& self);
+void knockback(Fighter& self);
+void launch(Fighter& self);
+void spike(Fighter& self);
+void dead(Fighter& self);
+void win(Fighter& self);
+
+}  // namespace human
+
+namespace computer {
+
+/// Sets the speed of the computer's jump, which is lower than a human's.
+void jump(Fighter& self);
+/// The way out of a place from which the opponent cannot be reached.
+StateIndex teleportOrCharge(const Fighter& self);
+
+void normal(Fighter& self);
+void fly(Fighter& self);
+void moveToPlayer(Fighter& self);
+void flyToPlayer(Fighter& self);
+void kiVolley(Fighter& self);
+void teleport(Fighter& self);
+void hold(Fighter& self);
+
+// The guards and the reactions have no exit: the recovery decision ends them.
+void block(Fighter& self);
+void airBlock(Fighter& self);
+void blockDamage(Fighter& self);
+void airBlockDamage(Fighter& self);
+void flinch(Fighter& self);
+void knockback(Fighter& self);
+void launch(Fighter& self);
+void spike(Fighter& self);
+void dead(Fighter& self);
+void win(Fighter& self);
+
+}  // namespace computer
+
+// Steps that the humans and the computer share.
+
+/// Gives the camera back if this fighter's side holds it.
+inline void yieldCamera(Fighter& self) {
+  if (self.fight.special == self.side.cinematic) self.fight.special = CameraMode::fight;
+}
+
+/// The special, 1 to 4, that the fighter's shared hold waits for.
+inline int heldSpecial(const Fighter& self) {
+  return self.state - self.states.firstHold + 1;
+}
+
+/// Enters a hurt pose and sets `facing`: toward the opponent on side 1, away from it on side 2.
+bool enterHurtPose(Fighter& self, Pose pose);
+
+/// The direction in which a hurt fighter drifts. From the same x, side 1 is pushed right and side 2 left.
+inline int away(const Fighter& self) {
+  return self.controller == Controller::side1 ? -self.facing : self.facing;
+}
+
+/// Stands or falls with the guard up. Returns whether it took a new pose.
+bool holdGuard(Fighter& self);
+
+/// Turns a spike that has reached the floor into a launch.
+void bounceOffFloor(Fighter& self, bool raisesDust);
+
+/// Falls and lies still, drifting faster by `airDrift` each frame in the air. Returns whether it took the air pose.
+bool fallKnockedOut(Fighter& self, double airDrift);
+
+}  // namespace core
