@@ -1,0 +1,75 @@
+#include "moves/move_states.h"
+
+#include <array>
+#include <cassert>
+
+namespace moves {
+namespace {
+
+using core::MoveTable;
+using core::StateIndex;
+
+std::vector<MoveState> bindRows() {
+  std::vector<MoveState> states;
+  // Melee.
+
+  // Everything else.
+
+  return states;
+}
+
+void enterInto(MoveTable& table, const Routine& routine) {
+  static constexpr std::array fields{&MoveTable::attack,    &MoveTable::attack2,    &MoveTable::attack3,
+                                     &MoveTable::attack4,   &MoveTable::attack5,    &MoveTable::attackdown,
+                                     &MoveTable::airattack, &MoveTable::airattack2, &MoveTable::airattack3,
+                                     &MoveTable::flyattack, &MoveTable::flyattack2, &MoveTable::flyattack3,
+                                     &MoveTable::charge,    &MoveTable::aircharge,  &MoveTable::transform};
+
+  if (routine.move < Move::special1) {
+    table.*fields[static_cast<int>(routine.move)] = routine.index;
+  } else if (routine.move >= Move::special1hold) {
+    table.ownHolds[routine.special() - 1] = routine.index;
+  } else {
+    // A later form with no special of its own uses the first form's.
+    for (int form = 0; form < core::formCount; ++form) {
+      StateIndex& field = table.specials[form][routine.special() - 1];
+      if (form == routine.form || (routine.form == 0 && field == core::noState)) field = routine.index;
+    }
+  }
+}
+
+struct Registry {
+  std::vector<MoveState> states = bindRows();
+  std::array<const MoveState*, core::stateCount> byIndex{};
+  std::array<std::array<MoveTable, core::characterCount>, core::controllerCount> tables;
+
+  Registry() {
+    for (const MoveState& state : states) {
+      const Routine& routine = state.routine;
+      assert(!byIndex[routine.index] && "two rows with one state index");
+      byIndex[routine.index] = &state;
+      enterInto(tables[static_cast<int>(routine.controller)][static_cast<int>(routine.character)], routine);
+    }
+  }
+};
+
+const Registry& registry() {
+  static const Registry instance;
+  return instance;
+}
+
+}  // namespace
+
+std::span<const MoveState> allMoveStates() {
+  return registry().states;
+}
+
+const MoveState* findMoveState(StateIndex index) {
+  return index >= 0 && index < core::stateCount ? registry().byIndex[index] : nullptr;
+}
+
+const MoveTable& moveTableOf(const core::FighterKind& kind) {
+  return registry().tables[static_cast<int>(kind.controller)][static_cast<int>(kind.character)];
+}
+
+}  // namespace moves

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <stdexcept>
+#include <string_view>
+
+#include "core/roster.h"
+#include "core/states.h"
+
+namespace moves {
+
+// clang-format off
+/// A move's role in its fighter's move table.
+enum class Move {
+  attack, attack2, attack3, attack4, attack5, attackdown,
+  airattack, airattack2, airattack3, flyattack, flyattack2, flyattack3,
+  charge, aircharge, transform,
+  special1, special2, special3, special4,
+  special1hold, special2hold, special3hold, special4hold,
+};
+
+inline constexpr std::array<std::string_view, 23> moveWords{
+    "Attack", "Attack2", "Attack3", "Attack4", "Attack5", "AttackDown",
+    "AirAttack", "AirAttack2", "AirAttack3", "FlyAttack", "FlyAttack2", "FlyAttack3",
+    "Charge", "AirCharge", "Transform",
+    "Special1", "Special2", "Special3", "Special4",
+    "Special1Hold", "Special2Hold", "Special3Hold", "Special4Hold",
+};
+// clang-format on
+
+/// The head of every move row: `{23, "PlayerState_TavloAttack3"}`. The name says whose move it is and which, so the
+/// move tables are derived from the rows; a misspelt name or an index outside its block does not compile.
+struct Routine {
+  core::StateIndex index;
+  std::string_view name;
+  core::Controller controller{};
+  core::Character character{};
+  int form = 0;
+  Move move{};
+
+  consteval Routine(core::StateIndex stateIndex, std::string_view routineName) : index(stateIndex), name(routineName) {
+    const std::string_view rest = readController();
+    for (const core::LookInfo& look : core::looks) {
+      if (!rest.starts_with(look.routinePrefix)) continue;
+      for (std::size_t word = 0; word < moveWords.size(); ++word) {
+        if (rest.substr(look.routinePrefix.size()) != moveWords[word]) continue;
+        character = look.character;
+        form = look.form;
+        move = static_cast<Move>(word);
+        return;
+      }
+    }
+    throw std::invalid_argument("no such fighter or move");
+  }
+
+  /// 1 to 4 for a special or an own hold, else 0.
+  constexpr int special() const {
+    return move < Move::special1 ? 0 : (static_cast<int>(move) - static_cast<int>(Move::special1)) % 4 + 1;
+  }
+
+ private:
+  consteval std::string_view readController() {
+    struct Block {
+      std::string_view prefix;
+      core::Controller controller;
+      core::StateIndex first, last;
+    };
+    for (const Block& block : {Block{"PlayerState_", core::Controller::side1, 21, 382},
+                               Block{"EnemyState_", core::Controller::side2, 402, 763},
+                               Block{"IA_", core::Controller::computer, 800, 1139}}) {
+      if (!name.starts_with(block.prefix) || index < block.first || index > block.last) continue;
+      controller = block.controller;
+      return name.substr(block.prefix.size());
+    }
+    throw std::invalid_argument("the index lies outside its controller's block");
+  }
+};
+
+}  // namespace moves
