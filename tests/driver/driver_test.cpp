@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/play.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+std::string traceOf(const std::string& script) {
+  std::ostringstream out;
+  support::Play({.trace = &out}).script(script);
+  return out.str();
+}
+
+TEST(Driver, TracesWhatAFrameLeaves) {
+  const std::string trace = traceOf(
+      "fight versus objTavlo1 objVexa2  # a comment\n\nrun 101; set p2.x 900; key B down; run 1; trace on; run 1;"
+      "trace off; run 5");
+  EXPECT_THAT(trace, testing::StartsWith(R"({"frame":103,"room":"Fight_LocalVS","camera":0,"p1":{"kind":"objTavlo1",)"
+                                         R"("x":704,"y":704,"xspeed":0,"yspeed":0.2,"hp":100,"ki":100,"form":0,)"
+                                         R"("state":2,"action":1,"combo":0,"sprite":"TavloIdle","picture":0.4,)"));
+  EXPECT_THAT(trace, testing::EndsWith(R"("made":[{"kind":"objBullet4","x":885,"y":679,"sprite":"sKiBlast2"}],)"
+                                       R"("sounds":["soundKi"]})"
+                                       "\n"));
+  EXPECT_THAT(traceOf("trace on; run 1"), HasSubstr(R"("room":"MainMenu","camera":null,"p1":null,"p2":null)"));
+}
+
+TEST(Driver, OneSeedGivesOneRun) {
+  const auto withSeed = [](int seed) {
+    return traceOf("seed " + std::to_string(seed) + "; fight simple objPlom1 objIA_Tavlo; trace on; run 1500");
+  };
+  EXPECT_EQ(withSeed(7), withSeed(7));
+  EXPECT_NE(withSeed(7), withSeed(8));
+}
+
+TEST(Driver, NamesTheLineAndTheReason) {
+  const std::string fight = "fight simple objPlom1 objIA_Plom;";
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"run 1; dance", "line 2: no command 'dance'"},
+      {"run", "line 1: expected frames"},
+      {"run -1", "not '-1'"},
+      {"run 1 2", "unexpected '2'"},
+      {"key F2 down", "expected a key"},
+      {"pad 8 connect", "a pad slot"},
+      {"pointer nan 0 down", "not 'nan'"},
+      {"fight versus objTavlo1 objIA_Plom", "expected a side-2 fighter"},
+      {"set p1.hp 1", "no fight is running"},
+      {fight + "set p1.form 1", "from 0 to 0"},
+      {fight + "set p1.state 779", "no state 779"},
+      {fight + "set p1.colour 1", "no field 'colour'"},
+  };
+  for (const auto& [script, reason] : cases) {
+    EXPECT_THAT([&] { traceOf(script); }, testing::ThrowsMessage<driver::BadLine>(HasSubstr(reason))) << script;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include "driver/trace.h"
+
+#include <cmath>
+#include <iomanip>
+#include <ostream>
+#include <utility>
+
+#include "core/director.h"
+#include "core/fighter.h"
+
+namespace driver {
+namespace {
+
+/// Drops the noise of summed reals, and the sign of zero.
+double tidy(double value) {
+  return std::round(value * 1e6) / 1e6 + 0.0;
+}
+
+void writePlace(std::ostream& out, const engine::Instance& instance, engine::Vec2 at) {
+  out << R"({"kind":")" << instance.kind().name << R"(","x":)" << tidy(at.x) << R"(,"y":)" << tidy(at.y);
+}
+
+void writeSprite(std::ostream& out, const engine::Instance& instance) {
+  out << R"(,"sprite":)";
+  if (instance.sprite) {
+    out << std::quoted(instance.sprite->name);
+  } else {
+    out << "null";
+  }
+}
+
+void writeFighter(std::ostream& out, const core::Fighter& fighter) {
+  writePlace(out, fighter, fighter.position());
+  out << R"(,"xspeed":)" << tidy(fighter.xspeed) << R"(,"yspeed":)" << tidy(fighter.yspeed);
+  out << R"(,"hp":)" << tidy(fighter.hp) << R"(,"ki":)" << tidy(fighter.ki) << R"(,"form":)" << fighter.form;
+  out << R"(,"state":)" << fighter.state << R"(,"action":)" << static_cast<int>(fighter.action);
+  out << R"(,"combo":)" << fighter.combo;
+  writeSprite(out, fighter);
+  out << R"(,"picture":)" << tidy(fighter.clock.position()) << R"(,"mirror":)" << fighter.mirror << '}';
+}
+
+}  // namespace
+
+void writeTrace(std::ostream& out, long long frame, const engine::World& world) {
+  out << std::setprecision(13);
+  out << R"({"frame":)" << frame << R"(,"room":)" << std::quoted(world.definition(world.room().id).name);
+  if (const core::Director* director = core::Director::of(world)) {
+    out << R"(,"camera":)" << static_cast<int>(director->fight.special) << R"(,"p1":)";
+    writeFighter(out, *director->fight.player1);
+    out << R"(,"p2":)";
+    writeFighter(out, *director->fight.player2);
+  } else {
+    out << R"(,"camera":null,"p1":null,"p2":null)";
+  }
+
+  const char* separator = "";
+  out << R"(,"made":[)";
+  for (const auto& [instance, at] : world.creations()) {
+    out << std::exchange(separator, ",");
+    writePlace(out, *instance, at);
+    writeSprite(out, *instance);
+    out << '}';
+  }
+
+  separator = "";
+  out << R"(],"sounds":[)";
+  for (const engine::SoundCommand& command : world.audio.commands()) {
+    if (command.type != engine::SoundCommand::Type::play) continue;
+    out << std::exchange(separator, ",") << std::quoted(command.sound->name);
+  }
+  out << "]}\n";
+}
+
+}  // namespace driver
