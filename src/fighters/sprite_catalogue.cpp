@@ -127,7 +127,9 @@ std::span<const FighterSprite* const> allFighterSprites() {
 }
 
 const FighterSprite* asFighterSprite(const engine::Sprite& sprite) {
-  return SpriteCatalogue::get().find(sprite.name);
+  // The name is not enough: a rush's or slash's effect is called after the hold that it goes with.
+  const FighterSprite* named = SpriteCatalogue::get().find(sprite.name);
+  return named == &sprite ? named : nullptr;
 }
 
 }  // namespace fighters
