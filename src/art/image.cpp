@@ -28,6 +28,13 @@ void crop(Image& image) {
     bottom = y + 1;
   }
 
+  if (left < right) {
+    left = std::max(left - 1, 0);
+    top = std::max(top - 1, 0);
+    right = std::min(right + 1, image.width);
+    bottom = std::min(bottom + 1, image.height);
+  }
+
   Image cropped{std::max(right - left, 0), std::max(bottom - top, 0), image.left + left, image.top + top,
                 image.density};
   cropped.pixels.reserve(static_cast<std::size_t>(cropped.width) * cropped.height);
@@ -42,8 +49,8 @@ Image render(const Artwork& artwork, int picture) {
   Image image{.density = density, .opaque = artwork.opaque};
   image.left = static_cast<int>(std::floor(artwork.bounds.left * density));
   image.top = static_cast<int>(std::floor(artwork.bounds.top * density));
-  image.width = static_cast<int>(std::ceil(artwork.bounds.right * density)) - image.left;
-  image.height = static_cast<int>(std::ceil(artwork.bounds.bottom * density)) - image.top;
+  image.width = std::max(static_cast<int>(std::ceil(artwork.bounds.right * density)) - image.left, 2);
+  image.height = std::max(static_cast<int>(std::ceil(artwork.bounds.bottom * density)) - image.top, 2);
   image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
 
   {

@@ -9,7 +9,8 @@
 
 namespace art {
 
-/// One painted picture, cropped to what is not transparent.
+/// One painted picture: empty, or at least 2 x 2 pixels. It is cropped to what is not transparent and, as far as the
+/// bounds allow, one clear pixel all round, which keeps its edges smooth when it is turned.
 struct Image {
   int width = 0;
   int height = 0;
