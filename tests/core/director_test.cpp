@@ -1,0 +1,166 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/screen_shake.h"
+#include "core/sprites.h"
+#include "support/play.h"
+
+namespace core {
+namespace {
+
+using engine::Key;
+using testing::ElementsAre;
+
+class Rounds : public testing::Test, public support::Play {
+ protected:
+  Rounds() : Play({.log = [this](std::string_view line) { lines.emplace_back(line); }}) {
+    begin(Character::Tavlo, Character::Vexa);
+    lines.clear();
+  }
+
+  /// Returns the frames until the next room starts.
+  int finishRound() {
+    return runUntil([&] { return world().roomIsNew(); });
+  }
+
+  engine::DrawList picture() {
+    engine::DrawList list;
+    world().draw(list);
+    return list;
+  }
+
+  std::vector<std::string> overlaySprites() {
+    std::vector<std::string> names;
+    for (const engine::DrawCommand& command : picture().overlay) {
+      const auto* draw = std::get_if<engine::SpriteDraw>(&command);
+      if (!draw) continue;
+      if (draw->sprite == &sWin || draw->sprite == &sLose) names.emplace_back(draw->sprite->name);
+      if (draw->sprite == &sprNumber1) names.push_back(std::to_string(draw->picture + 1));
+    }
+    return names;
+  }
+
+  std::vector<std::string> lines;
+};
+
+TEST_F(Rounds, TheIntroHoldsTheFightersForAHundredFrames) {
+  script("fight versus objTavlo1 objVexa2; key D down; run 1");
+  EXPECT_TRUE(started(soundRoundOne));
+  EXPECT_EQ(world().frameRate, 60);
+  run(99);
+  EXPECT_EQ(fight().special, CameraMode::roundIntro);
+  EXPECT_EQ(p1().action, Pose::entrance);
+  run();
+  EXPECT_TRUE(fight().isLive());
+  EXPECT_EQ(p1().action, Pose::movingRight);
+}
+
+TEST_F(Rounds, AMatchIsBestOfThree) {
+  const std::vector<std::vector<Key>> matches{
+      {Key::E, Key::E}, {Key::Q, Key::Q}, {Key::E, Key::Q, Key::Q}, {Key::Q, Key::E, Key::E}};
+  constexpr std::array voices{&soundRoundOne, &soundRoundTwo, &soundFinalRound};
+  for (const std::vector<Key>& knockOuts : matches) {
+    script("fight versus objTavlo1 objVexa2");
+    for (std::size_t round = 0; round < knockOuts.size(); ++round) {
+      run();
+      ASSERT_TRUE(started(*voices[round]));
+      run(introFrames);
+      tap(knockOuts[round]);
+      EXPECT_EQ(finishRound(), 300);
+    }
+    EXPECT_EQ(world().room().id, room::Character_Select_LocalVS);
+    EXPECT_FALSE(world().audio.isPlaying(soundMusic1));
+  }
+}
+
+TEST_F(Rounds, ManySmallHitsAddUpToAKnockOut) {
+  for (int hit = 0; hit < 125; ++hit) p2().hp -= 0.8;
+  run();
+  EXPECT_EQ(p2().state, EnemyState_Dead);
+  EXPECT_EQ(p1().state, PlayerState_Win);
+}
+
+TEST_F(Rounds, ADoubleKnockOutGoesToSide2UnlessSide1FallsLate) {
+  script("key Q down; key E down; run 1");
+  EXPECT_THAT(overlaySprites(), ElementsAre("sLose", "1", "1"));
+  finishRound();
+  EXPECT_EQ(globals().round1Winner, 2);
+
+  script("key Q up; key E up; run 101; key E down; run 9; key Q down; run 1");
+  EXPECT_THAT(overlaySprites(), ElementsAre("sWin", "sLose", "1", "1"));
+  finishRound();
+  EXPECT_EQ(globals().round2Winner, 1);
+}
+
+TEST_F(Rounds, TheFlawlessCallFollowsTheWinCallOnlyAtFullHealth) {
+  for (const double hp : {100.0, 99.7}) {
+    begin(Character::Tavlo, Character::Vexa);
+    p1().hp = hp;
+    tap(Key::E);
+    ASSERT_TRUE(started(soundPlayer1Wins));
+    runUntil([&] { return !world().audio.isPlaying(soundPlayer1Wins); });
+    EXPECT_EQ(started(soundFlawlessVictory), hp == 100);
+  }
+}
+
+TEST_F(Rounds, AKnockOutInTheAirLosesTheFormAndRestartsTheCountOnLanding) {
+  script("set p1.form 2; set p1.y 450; set p1.state 5; run 1");
+  tap(Key::Q);
+  EXPECT_EQ(p1().sprite->name, "TavloDamage5");
+  EXPECT_GT(runUntil([&] { return started(soundDead); }), 20);
+  EXPECT_EQ(finishRound(), 300);
+}
+
+TEST_F(Rounds, PausingAsTheRoundEndsDoesNotKeepTheDecidedRound) {
+  tap(Key::E);
+  run(299);
+  tap(Key::Esc);
+  run(2);
+  EXPECT_EQ(world().room().id, room::Fight_LocalVS);
+  EXPECT_TRUE(globals().round2);
+  EXPECT_EQ(p2().hp, 100);
+}
+
+TEST_F(Rounds, TheCameraHoldsBothFightersOrClosesInOnOne) {
+  script("set p1.x 0; set p2.x 2000; set p2.y 0; set p2.state 393; run 1");
+  for (const Fighter* fighter : {&p1(), &p2()}) EXPECT_TRUE(picture().view.contains(fighter->position()));
+
+  fight().special = CameraMode::side1Cinematic;
+  run();
+  EXPECT_EQ(picture().view.centre(), p1().position());
+  EXPECT_EQ(picture().view.width(), 500);
+}
+
+TEST_F(Rounds, KiPastTheMaximumKeepsOnlySide1sDigit) {
+  for (const auto& [ki, digits] : std::vector<std::pair<double, std::vector<std::string>>>{
+           {99.5, {}}, {200, {"2", "2"}}, {300, {"3", "3"}}, {302, {"3"}}}) {
+    p1().ki = p2().ki = ki;
+    EXPECT_EQ(overlaySprites(), digits) << ki;
+  }
+}
+
+TEST_F(Rounds, AShakeSwellsHoldsAndDiesAwayAroundTheFollowingView) {
+  shakeScreen(world(), {.speedIn = 0.03, .speedOut = 0.03});
+  hold(Key::D);
+  double widest = 0;
+  const int frames = runUntil([&] {
+    const double offset = picture().view.centre().x - director()->x;
+    widest = std::max({widest, std::abs(offset), std::abs(picture().viewAngle)});
+    return !world().exists(obj_ScreenShake);
+  });
+  EXPECT_EQ(frames, 67 + 60 + 67 + 1);
+  EXPECT_THAT(widest, testing::AllOf(testing::Gt(1.8), testing::Le(2.01)));
+  EXPECT_THAT(lines, ElementsAre("Screenshake started!", "Delay ended!", "Screenshake destroyed!"));
+}
+
+TEST_F(Rounds, ASecondShakeOfAViewTakesOverTheFirst) {
+  world().room().viewsEnabled = false;
+  shakeScreen(world(), {.speedIn = 0.01});
+  shakeScreen(world(), {.speedOut = 1, .hold = 0, .type = ss_type_vertical, .fade = ss_fade_out});
+  EXPECT_EQ(runUntil([&] { return !world().exists(obj_ScreenShake); }), 3);
+  EXPECT_EQ(picture().viewAngle, 0);
+  EXPECT_THAT(lines, ElementsAre("Screenshake started!", "View Enabled!", "Screenshake destroyed!"));
+}
+
+}  // namespace
+}  // namespace core
