@@ -1,0 +1,88 @@
+#include "watchdog.h"
+
+#include <string>
+
+#include "art/artwork.h"
+#include "fighters/fighters.h"
+#include "moves/move_states.h"
+
+namespace soak {
+namespace {
+
+constexpr int second = core::fightFrameRate;
+constexpr std::size_t mostInstances = 150;
+constexpr std::size_t mostVoices = 48;
+
+void require(bool holds, const char* complaint, std::string_view subject = "") {
+  if (!holds) throw Violation(std::string(subject) + complaint);
+}
+
+/// Counts the frames in a row for which a condition has held.
+int countWhile(int& frames, bool holds) {
+  return frames = holds ? frames + 1 : 0;
+}
+
+bool isCasting(const core::Fighter& fighter) {
+  const moves::MoveState* move = moves::findMoveState(fighter.state);
+  return move ? move->routine.move >= moves::Move::transform : fighter.states.isHold(fighter.state);
+}
+
+}  // namespace
+
+void Watchdog::check(const engine::World& world) {
+  require(world.room().instances.size() <= mostInstances, "instances pile up");
+  require(world.audio.voices().size() <= mostVoices, "sounds pile up");
+  checkPicture(world);
+
+  if (const core::Director* director = core::Director::of(world)) {
+    checkRound(*director);
+    return;
+  }
+  for (const engine::Audio::Voice& voice : world.audio.voices()) {
+    require(voice.sound->music || voice.playback == engine::Playback::once, " loops outside a fight",
+            voice.sound->name);
+  }
+}
+
+void Watchdog::checkPicture(const engine::World& world) {
+  world.draw(list_);
+  for (const engine::Layer* layer : {&list_.room, &list_.overlay}) {
+    for (const engine::DrawCommand& command : *layer) {
+      const auto* draw = std::get_if<engine::SpriteDraw>(&command);
+      if (!draw) continue;
+      const engine::Sprite& sprite = *draw->sprite;
+      require(draw->picture >= 0 && draw->picture < sprite.pictures, " has no such picture", sprite.name);
+      if (painted_.insert(&sprite).second) require(art::findArtwork(sprite).has_value(), " has no art", sprite.name);
+    }
+  }
+}
+
+void Watchdog::checkRound(const core::Director& director) {
+  const core::Fight& fight = director.fight;
+  if (fight.special == core::CameraMode::roundIntro && director.transparence == 0) round_ = {};
+
+  checkFighter(*fight.player1, round_.fighters[0]);
+  checkFighter(*fight.player2, round_.fighters[1]);
+
+  const bool decided = director.player1Won || director.player2Won;
+  require(countWhile(round_.framesDecided, decided) < 20 * second, "a decided round does not end");
+
+  const core::Fighter& caster = fight.special == core::side1.cinematic ? *fight.player1 : *fight.player2;
+  const bool cinematic = !decided && fight.special == caster.side.cinematic;
+  // A caster who is hit gives the camera back in its next step.
+  require(countWhile(round_.framesWithoutCaster, cinematic && !isCasting(caster)) < 2, "a cinematic has no caster");
+  require(countWhile(round_.framesInCinematic, cinematic) < 20 * second, "a cinematic does not end");
+}
+
+void Watchdog::checkFighter(const core::Fighter& fighter, FighterWatch& watch) {
+  const std::string_view name = fighter.kind().name;
+  require(!core::touchesWall(fighter.body()), " is inside a wall", name);
+  require(fighters::canRun(fighter, fighter.state), " is in a state that it does not have", name);
+  statesSeen_.set(fighter.state);
+
+  // Random play moves a fighter every few seconds, if it can move at all.
+  require(countWhile(watch.framesInPlace, watch.position == fighter.position()) < 120 * second, " cannot move", name);
+  watch.position = fighter.position();
+}
+
+}  // namespace soak

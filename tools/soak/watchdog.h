@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <stdexcept>
+#include <unordered_set>
+
+#include "core/director.h"
+#include "core/fighter.h"
+
+namespace soak {
+
+class Violation : public std::runtime_error {
+ public:
+  using runtime_error::runtime_error;
+};
+
+using StateSet = std::bitset<core::stateCount>;
+
+/// Checks, after every frame, what must hold whatever the players do.
+class Watchdog {
+ public:
+  /// Throws Violation.
+  void check(const engine::World& world);
+
+  const StateSet& statesSeen() const { return statesSeen_; }
+
+ private:
+  struct FighterWatch {
+    engine::Vec2 position;
+    int framesInPlace = 0;
+  };
+
+  struct RoundWatch {
+    std::array<FighterWatch, 2> fighters;
+    int framesWithoutCaster = 0;
+    int framesInCinematic = 0;
+    int framesDecided = 0;
+  };
+
+  void checkPicture(const engine::World& world);
+  void checkRound(const core::Director& director);
+  void checkFighter(const core::Fighter& fighter, FighterWatch& watch);
+
+  RoundWatch round_;
+  StateSet statesSeen_;
+  engine::DrawList list_;
+  std::unordered_set<const engine::Sprite*> painted_;
+};
+
+}  // namespace soak
