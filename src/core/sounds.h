@@ -14,13 +14,13 @@ inline constexpr engine::Sound soundSelect{"soundSelect", 350};
 inline constexpr engine::Sound soundBack{"soundBack", 250};
 
 // The announcer.
-inline constexpr engine::Sound soundRoundOne{"soundRoundOne", 1400};
-inline constexpr engine::Sound soundRoundTwo{"soundRoundTwo", 1400};
-inline constexpr engine::Sound soundFinalRound{"soundFinalRound", 1550};
-inline constexpr engine::Sound soundFight{"soundFight", 1000};
-inline constexpr engine::Sound soundPlayer1Wins{"soundPlayer1Wins", 2000};
-inline constexpr engine::Sound soundPlayer2Wins{"soundPlayer2Wins", 2000};
-inline constexpr engine::Sound soundFlawlessVictory{"soundFlawlessVictory", 2200};
+inline constexpr engine::Sound soundRoundOne{"soundRoundOne", 1600};
+inline constexpr engine::Sound soundRoundTwo{"soundRoundTwo", 1600};
+inline constexpr engine::Sound soundFinalRound{"soundFinalRound", 1600};
+inline constexpr engine::Sound soundFight{"soundFight", 1300};
+inline constexpr engine::Sound soundPlayer1Wins{"soundPlayer1Wins", 2200};
+inline constexpr engine::Sound soundPlayer2Wins{"soundPlayer2Wins", 2200};
+inline constexpr engine::Sound soundFlawlessVictory{"soundFlawlessVictory", 2000};
 
 // Moving.
 inline constexpr engine::Sound soundJump{"soundJump", 250};
@@ -60,26 +60,26 @@ inline constexpr engine::Sound soundSpecial1Hold{"soundSpecial1Hold", 1500};
 inline constexpr engine::Sound soundBurning{"soundBurning", 1200};
 inline constexpr engine::Sound soundBuster{"soundBuster", 1200};
 inline constexpr engine::Sound soundCorvane{"soundCorvane", 1200};
-inline constexpr engine::Sound soundCorvaneHold{"soundCorvaneHold", 3000};
+inline constexpr engine::Sound soundCorvaneHold{"soundCorvaneHold", 4000};
 inline constexpr engine::Sound soundDisk{"soundDisk", 1200};
 inline constexpr engine::Sound soundDiskHold{"soundDiskHold", 1200};
-inline constexpr engine::Sound soundExplosion{"soundExplosion", 1200};
-inline constexpr engine::Sound soundFingerLaser{"soundFingerLaser", 1200};
+inline constexpr engine::Sound soundExplosion{"soundExplosion", 1600};
+inline constexpr engine::Sound soundFingerLaser{"soundFingerLaser", 1500};
 inline constexpr engine::Sound soundFistHold{"soundFistHold", 1200};
-inline constexpr engine::Sound soundLumora{"soundLumora", 1200};
+inline constexpr engine::Sound soundLumora{"soundLumora", 1500};
 inline constexpr engine::Sound soundRendfall{"soundRendfall", 1200};
 inline constexpr engine::Sound soundSolvi{"soundSolvi", 1200};
-inline constexpr engine::Sound soundSolviHold{"soundSolviHold", 3000};
+inline constexpr engine::Sound soundSolviHold{"soundSolviHold", 2000};
 inline constexpr engine::Sound soundSword1{"soundSword1", 1200};
 inline constexpr engine::Sound soundSword2{"soundSword2", 1200};
 inline constexpr engine::Sound soundVorta{"soundVorta", 1200};
-inline constexpr engine::Sound soundVortaHold{"soundVortaHold", 3000};
+inline constexpr engine::Sound soundVortaHold{"soundVortaHold", 4000};
 
 // Fight music.
-inline constexpr engine::Sound soundMusic1{"soundMusic1", 32000, true};
-inline constexpr engine::Sound soundMusic2{"soundMusic2", 32000, true};
-inline constexpr engine::Sound soundMusic3{"soundMusic3", 32000, true};
-inline constexpr engine::Sound soundMusic4{"soundMusic4", 32000, true};
+inline constexpr engine::Sound soundMusic1{"soundMusic1", 51200, true};
+inline constexpr engine::Sound soundMusic2{"soundMusic2", 48000, true};
+inline constexpr engine::Sound soundMusic3{"soundMusic3", 45000, true};
+inline constexpr engine::Sound soundMusic4{"soundMusic4", 44651, true};
 
 inline constexpr std::array fightMusic{&soundMusic1, &soundMusic2, &soundMusic3, &soundMusic4};
 

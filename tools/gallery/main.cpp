@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "sounds.h"
+
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   if (arguments.size() != 2 || (arguments[0] != "pictures" && arguments[0] != "sounds")) {
@@ -22,7 +24,7 @@ int main(int argc, char** argv) {
 
       // Interface.
     } else {
-      // Sounds.
+      gallery::writeSounds(folder);
     }
   } catch (const std::exception& error) {
     std::cerr << "gallery: " << error.what() << '\n';

@@ -1,0 +1,89 @@
+#include <flite/flite.h>
+
+#include <array>
+#include <memory>
+#include <numbers>
+#include <stdexcept>
+
+#include "core/sounds.h"
+#include "sound/effects.h"
+#include "sound/filters.h"
+#include "sound/layers.h"
+#include "sound/sources.h"
+
+// Flite's voices come without headers.
+extern "C" cst_voice* register_cmu_us_rms(const char* folder);
+extern "C" void unregister_cmu_us_rms(cst_voice* voice);
+
+namespace sound {
+namespace {
+
+/// Playing the speech slower lowers its resonances as well as its pitch: the speaker grows.
+constexpr double playingSpeed = 0.92;
+
+/// Reads `source` at `step` of its samples to each new one, with windowed-sinc interpolation.
+Signal resampled(std::span<const short> source, double step) {
+  constexpr int reach = 12;
+  const auto size = static_cast<int>(source.size());
+  return generate(static_cast<std::size_t>(size / step), [&](std::size_t i) {
+    const double position = static_cast<double>(i) * step;
+    const auto nearest = static_cast<int>(position);
+    double sum = 0;
+    for (int at = std::max(0, nearest - reach + 1); at <= std::min(size - 1, nearest + reach); ++at) {
+      const double angle = std::numbers::pi * (position - at);
+      sum += source[at] * (angle == 0 ? 1 : std::sin(angle) / angle) * (1 + std::cos(angle / reach)) / 2;
+    }
+    return sum / INT16_MAX;
+  });
+}
+
+Signal withoutLeadingSilence(Signal speech) {
+  const auto onset = std::ranges::find_if(speech.samples, [](float sample) { return std::abs(sample) > 0.003; });
+  speech.samples.erase(speech.samples.begin(), onset);
+  return speech;
+}
+
+Signal spoken(const char* words, float drawl) {
+  flite_init();
+  const std::unique_ptr<cst_voice, decltype(&unregister_cmu_us_rms)> voice(register_cmu_us_rms(nullptr),
+                                                                           unregister_cmu_us_rms);
+  flite_feat_set_float(voice->features, "duration_stretch", drawl);
+  const std::unique_ptr<cst_wave, decltype(&delete_wave)> wave(flite_text_to_wave(words, voice.get()), delete_wave);
+  if (!wave) throw std::runtime_error(std::string("Flite could not say: ") + words);
+  const std::span<const short> samples(wave->samples, static_cast<std::size_t>(wave->num_samples));
+  return withoutLeadingSilence(resampled(samples, playingSpeed * wave->sample_rate / sampleRate));
+}
+
+/// Through the arena's loudspeakers: more chest and more bite, squeezed, and thrown back by the far stands.
+Signal announced(const char* words, float drawl) {
+  const Signal speech = highPass(spoken(words, drawl), 65);
+  const Signal shaped = lowPass(speech, 6000) + bandPass(speech, 120, 1) * 0.4 + bandPass(speech, 2400, 1.5) * 1.5;
+  const Signal voice = driven(atLoudness(shaped, -12), 1.8);
+  return voice + after(0.16, bandPass(voice, 1100, 0.7) * 0.16);
+}
+
+Signal fightCall() {
+  return announced("Fight!", 1.1F) + boom(0.9, 600) * 0.25;
+}
+
+constexpr Effect call(const engine::Sound& sound, Signal (*recipe)()) {
+  return {.sound = &sound, .recipe = recipe, .loudness = -11, .reverb = 0.28};
+}
+
+constexpr std::array calls{
+    call(core::soundRoundOne, [] { return announced("Round one!", 1.1F); }),
+    call(core::soundRoundTwo, [] { return announced("Round two!", 1.1F); }),
+    call(core::soundFinalRound, [] { return announced("Final round!", 1.0F); }),
+    call(core::soundFight, fightCall),
+    call(core::soundPlayer1Wins, [] { return announced("Player one wins!", 1.05F); }),
+    call(core::soundPlayer2Wins, [] { return announced("Player two wins!", 1.05F); }),
+    call(core::soundFlawlessVictory, [] { return announced("Untouched!", 1.15F); }),
+};
+
+}  // namespace
+
+std::span<const Effect> announcerCalls() {
+  return calls;
+}
+
+}  // namespace sound

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <span>
+
+#include "sound/mastering.h"
+#include "sound/signal.h"
+
+namespace sound {
+
+struct Effect {
+  const engine::Sound* sound;
+  Signal (*recipe)();
+  double loudness;
+  double reverb = 0.15;
+  Ending ending = Ending::fade;
+};
+
+/// Menus, footwork, blows and blasts.
+std::span<const Effect> combatEffects();
+std::span<const Effect> chargeEffects();
+/// The wind-ups and releases of the specials.
+std::span<const Effect> specialEffects();
+std::span<const Effect> announcerCalls();
+
+}  // namespace sound
