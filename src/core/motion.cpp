@@ -14,7 +14,6 @@ using engine::Vec2;
 constexpr double sideMargin = 5;
 constexpr double nearWall = 100;
 constexpr double slideStep = 0.5;
-constexpr double teleportGap = 90;
 
 /// Steps a pixel at a time until the body, moved by `probe`, is blocked. The bound matters: a body that already
 /// overlaps by less than a pixel on the side it is leaving would never find its contact.
@@ -69,10 +68,10 @@ void meetOpponentVertically(Fighter& self) {
   self.yspeed = 0;
 }
 
-void teleportPastOpponent(Fighter& self, int direction) {
+void teleportPastOpponent(Fighter& self, int direction, double gap) {
   const double opponentX = self.opponent().x;
   const bool wallBehind = touchesWall(bodyBox.moved({opponentX + direction * nearWall, self.y}));
-  self.place({opponentX + (wallBehind ? -direction : direction) * teleportGap, self.y});
+  self.place({opponentX + (wallBehind ? -direction : direction) * gap, self.y});
 }
 
 }  // namespace core

@@ -12,6 +12,6 @@ void applySpeeds(Fighter& self);
 void meetOpponentVertically(Fighter& self);
 
 /// Jumps to 90 px beyond the opponent, who lies in `direction`, or to 90 px short of it if a wall stands behind it.
-void teleportPastOpponent(Fighter& self, int direction);
+void teleportPastOpponent(Fighter& self, int direction, double gap = 90);
 
 }  // namespace core

@@ -3,6 +3,11 @@
 #include <array>
 #include <cassert>
 
+#include "moves/charge.h"
+#include "moves/own_hold.h"
+#include "moves/special.h"
+#include "moves/transformation.h"
+
 namespace moves {
 namespace {
 
@@ -13,7 +18,10 @@ std::vector<MoveState> bindRows() {
   std::vector<MoveState> states;
   // Melee.
 
-  // Everything else.
+  bindCharges(states);
+  bindTransformations(states);
+  bindSpecials(states);
+  bindOwnHolds(states);
 
   return states;
 }

@@ -49,10 +49,12 @@ void spike(Fighter& self) {
 }
 
 void dead(Fighter& self) {
+  if (rulesOf(self).roundEndStopsChargeSounds) self.stopChargeSounds();
   if (fallKnockedOut(self, rulesOf(self).deadDrift)) self.fight.armRoundEnd();
 }
 
 void win(Fighter& self) {
+  if (rulesOf(self).roundEndStopsChargeSounds) self.stopChargeSounds();
   self.halt();
   if (self.enterPose(Pose::win)) self.fight.armRoundEnd();
 }

@@ -27,6 +27,7 @@ struct Rules {
   double launchDrift;
   double deadDrift;
   bool spikeDustWaitsForLast;
+  bool roundEndStopsChargeSounds;  ///< Where they loop, nothing else would.
 };
 
 inline constexpr Rules side1Rules{
@@ -47,6 +48,7 @@ inline constexpr Rules side1Rules{
     .launchDrift = 0.6,
     .deadDrift = 0.2,
     .spikeDustWaitsForLast = true,
+    .roundEndStopsChargeSounds = false,
 };
 
 inline constexpr Rules side2Rules{
@@ -67,6 +69,7 @@ inline constexpr Rules side2Rules{
     .launchDrift = 0.8,
     .deadDrift = 0.6,
     .spikeDustWaitsForLast = false,
+    .roundEndStopsChargeSounds = true,
 };
 
 inline const Rules& rulesOf(const Fighter& self) {
