@@ -4,6 +4,7 @@
 #include <memory>
 #include <numbers>
 #include <stdexcept>
+#include <string>
 
 #include "core/sounds.h"
 #include "sound/effects.h"
@@ -38,7 +39,7 @@ Signal resampled(std::span<const short> source, double step) {
 }
 
 Signal withoutLeadingSilence(Signal speech) {
-  const auto onset = std::ranges::find_if(speech.samples, [](float sample) { return std::abs(sample) > 0.003; });
+  const auto onset = std::ranges::find_if(speech.samples, [](float sample) { return std::abs(sample) > 0.008; });
   speech.samples.erase(speech.samples.begin(), onset);
   return speech;
 }
@@ -54,30 +55,42 @@ Signal spoken(const char* words, float drawl) {
   return withoutLeadingSilence(resampled(samples, playingSpeed * wave->sample_rate / sampleRate));
 }
 
-/// Through the arena's loudspeakers: more chest and more bite, squeezed, and thrown back by the far stands.
+/// Lifts the weak syllables towards the strong ones, as a shout does.
+Signal levelled(const Signal& band, double decibels) {
+  const Signal signal = atLoudness(band, 0);
+  const Signal power = lowPass(signal * signal, 18, 0.5);
+  const Signal lift = generate(power.size(), [&](std::size_t i) { return std::pow(power.samples[i] + 0.01, -0.25); });
+  return atLoudness(signal * lift, decibels);
+}
+
+/// Flite's voice is nearly all chest. To carry over the music it needs its vowels and consonants brought up, band by
+/// band; then the far stands throw it back.
 Signal announced(const char* words, float drawl) {
-  const Signal speech = highPass(spoken(words, drawl), 65);
-  const Signal shaped = lowPass(speech, 6000) + bandPass(speech, 120, 1) * 0.4 + bandPass(speech, 2400, 1.5) * 1.5;
-  const Signal voice = driven(atLoudness(shaped, -12), 1.8);
+  const Signal speech = spoken(words, drawl);
+  const Signal chest = levelled(bandPass(speech, 140, 0.8), -19);
+  const Signal vowels = levelled(bandPass(highPass(speech, 450), 950, 0.9), -16);
+  const Signal consonants = levelled(bandPass(highPass(speech, 1700), 2600, 0.9), -19);
+  // Neighbouring bands meet in opposite phase, and would cancel there if the middle one were not turned over.
+  const Signal voice = driven(chest + vowels * -1 + consonants, 1.4);
   return voice + after(0.16, bandPass(voice, 1100, 0.7) * 0.16);
 }
 
 Signal fightCall() {
-  return announced("Fight!", 1.1F) + boom(0.9, 600) * 0.25;
+  return announced("Fight!", 1.3F) + boom(0.9, 600) * 0.25;
 }
 
 constexpr Effect call(const engine::Sound& sound, Signal (*recipe)()) {
-  return {.sound = &sound, .recipe = recipe, .loudness = -11, .reverb = 0.28};
+  return {.sound = &sound, .recipe = recipe, .loudness = -12, .reverb = 0.33};
 }
 
 constexpr std::array calls{
-    call(core::soundRoundOne, [] { return announced("Round one!", 1.1F); }),
-    call(core::soundRoundTwo, [] { return announced("Round two!", 1.1F); }),
-    call(core::soundFinalRound, [] { return announced("Final round!", 1.0F); }),
+    call(core::soundRoundOne, [] { return announced("Round one!", 1.2F); }),
+    call(core::soundRoundTwo, [] { return announced("Round two!", 1.25F); }),
+    call(core::soundFinalRound, [] { return announced("Final round!", 1.1F); }),
     call(core::soundFight, fightCall),
-    call(core::soundPlayer1Wins, [] { return announced("Player one wins!", 1.05F); }),
-    call(core::soundPlayer2Wins, [] { return announced("Player two wins!", 1.05F); }),
-    call(core::soundFlawlessVictory, [] { return announced("Untouched!", 1.15F); }),
+    call(core::soundPlayer1Wins, [] { return announced("Player one wins!", 1.35F); }),
+    call(core::soundPlayer2Wins, [] { return announced("Player two wins!", 1.35F); }),
+    call(core::soundFlawlessVictory, [] { return announced("Untouched!", 1.35F); }),
 };
 
 }  // namespace
