@@ -1,9 +1,11 @@
 #include "soundbank/bank.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <string>
 
 #include "core/sounds.h"
 #include "sound/mastering.h"
@@ -81,6 +83,18 @@ TEST(Bank, HoldsWhatTheSynthesiserMakesEvenAfterARelease) {
   const Sound& lastEffect = core::soundVortaHold;
   soundbank::release(lastEffect);
   EXPECT_TRUE(std::ranges::equal(soundbank::samplesOf(lastEffect), sound::render(lastEffect)));
+}
+
+// The bank is made from `allSounds`: a sound that is declared but left off that list would fail only when played.
+TEST(Bank, HoldsEveryDeclaredSound) {
+  std::vector<std::string> declared;
+  std::ifstream header(SOUNDS_HEADER);
+  for (std::string word; header >> word;) {
+    if (word == "engine::Sound" && header >> word) declared.push_back(word.substr(0, word.find('{')));
+  }
+  std::vector<std::string_view> listed(core::allSounds.size());
+  std::ranges::transform(core::allSounds, listed.begin(), &Sound::name);
+  EXPECT_THAT(listed, testing::UnorderedElementsAreArray(declared));
 }
 
 TEST(Bank, RefusesASoundThatDoesNotExist) {
