@@ -13,23 +13,23 @@ using enum ShotMirror;
 
 // clang-format off
 constexpr auto trails = std::to_array<TrailSprites>({
-    {.character = Character::Tavlo,      .aura1 = &sTrail11, .aura2 = &sTrail11, .aura3 = &sTrail10},
-    {.character = Character::Pemric,     .aura1 = &sTrail1326, .aura2 = &sTrail11, .aura3 = &sTrail1327},
-    {.character = Character::Tescan,     .aura1 = &sTrail11, .aura2 = &sTrail11, .aura3 = &sTrail10},
+    {.character = Character::Tavlo,      .aura1 = &sTrail11,   .aura2 = &sTrail11,   .aura3 = &sTrail10},
+    {.character = Character::Pemric,     .aura1 = &sTrail1326, .aura2 = &sTrail11,   .aura3 = &sTrail1327},
+    {.character = Character::Tescan,     .aura1 = &sTrail11,   .aura2 = &sTrail11,   .aura3 = &sTrail10},
     {.character = Character::Selmic,     .aura1 = &sTrail279},
     {.character = Character::Ithran,     .aura1 = &sTrail1486},
-    {.character = Character::Vexa,       .aura1 = &sTrail11, .aura3 = &sTrail10},
+    {.character = Character::Vexa,       .aura1 = &sTrail11,   .aura3 = &sTrail10},
     {.character = Character::Faldor,     .aura1 = &sTrail1326, .aura2 = &sTrail1326, .aura3 = &sTrail1327},
-    {.character = Character::Arkel,      .aura1 = &sTrail1486, .aura2 = &sTrail11, .aura3 = &sTrail1487},
-    {.character = Character::Hestrel,    .aura1 = &sTrail1486, .aura2 = &sTrail11, .aura3 = &sTrail1487},
-    {.character = Character::Ulrem,      .aura1 = &sTrail11, .aura2 = &sTrail11, .aura3 = &sTrail10},
-    {.character = Character::Quorin,     .aura1 = &sTrail1326, .aura2 = &sTrail11, .aura3 = &sTrail10},
-    {.character = Character::Olvane,     .aura1 = &sTrail1326, .aura2 = &sTrail11, .aura3 = &sTrail1327},
-    {.character = Character::Plom,       .aura1 = &sTrail11, .aura2 = &sTrail11, .aura3 = &sTrail10},
+    {.character = Character::Arkel,      .aura1 = &sTrail1486, .aura2 = &sTrail11,   .aura3 = &sTrail1487},
+    {.character = Character::Hestrel,    .aura1 = &sTrail1486, .aura2 = &sTrail11,   .aura3 = &sTrail1487},
+    {.character = Character::Ulrem,      .aura1 = &sTrail11,   .aura2 = &sTrail11,   .aura3 = &sTrail10},
+    {.character = Character::Quorin,     .aura1 = &sTrail1326, .aura2 = &sTrail11,   .aura3 = &sTrail10},
+    {.character = Character::Olvane,     .aura1 = &sTrail1326, .aura2 = &sTrail11,   .aura3 = &sTrail1327},
+    {.character = Character::Plom,       .aura1 = &sTrail11,   .aura2 = &sTrail11,   .aura3 = &sTrail10},
     {.character = Character::DravikTKV,  .aura1 = &sTrail1486, .aura2 = &sTrail1327, .aura3 = &sTrail1326},
-    {.character = Character::TavloTKV,   .aura1 = &sTrail11, .aura2 = &sTrail11, .aura3 = &sTrail10},
+    {.character = Character::TavloTKV,   .aura1 = &sTrail11,   .aura2 = &sTrail11,   .aura3 = &sTrail10},
     {.character = Character::Dravik,     .aura1 = &sTrail1486, .aura2 = &sTrail1327, .aura3 = &sTrail1326},
-    {.character = Character::Pemricteen, .aura1 = &sTrail1326, .aura2 = &sTrail11, .aura3 = &sTrail1327},
+    {.character = Character::Pemricteen, .aura1 = &sTrail1326, .aura2 = &sTrail11,   .aura3 = &sTrail1327},
 });
 
 constexpr auto rows = specialTable(trails, {
@@ -182,8 +182,8 @@ constexpr auto rows = specialTable(trails, {
      .right = {.at = {130, -140}, .sprite = &sDremminGunAura, .angle = 140, .trail = aura1, .origin = {40, -65}}},
     {.routine = {917, "IA_IthranSpecial4"}, .delivery = burst, .release = 7,
      .releaseSound = &soundExplosion,
-     .left  = {.at = {0, 75}, .sprite = &sExplosion},
-     .right = {.at = {0, 75}, .sprite = &sExplosion}},
+     .left  = {.at = {0, 95}, .sprite = &sExplosion},
+     .right = {.at = {0, 95}, .sprite = &sExplosion}},
 
     {.routine = {931, "IA_VexaSpecial1"}, .delivery = thrown, .release = 6,
      .windUpSound = &soundSolvi, .releaseSound = &soundSolviHold,
@@ -301,8 +301,8 @@ constexpr auto rows = specialTable(trails, {
      .right = {.at = {185, -167}, .sprite = &vorta4, .angle = 40, .trail = aura1, .origin = {95, -95}}},
     {.routine = {1037, "IA_PlomSpecial4"}, .delivery = burst, .release = 7,
      .releaseSound = &soundExplosion,
-     .left  = {.at = {0, 75}, .sprite = &sExplosion},
-     .right = {.at = {0, 75}, .sprite = &sExplosion}},
+     .left  = {.at = {0, 95}, .sprite = &sExplosion},
+     .right = {.at = {0, 95}, .sprite = &sExplosion}},
 
     {.routine = {1052, "IA_DravikSpecial1"}, .delivery = beam, .release = 9,
      .windUpSound = &soundVorta, .releaseSound = &soundVortaHold, .originSprite = &sDremminGun,

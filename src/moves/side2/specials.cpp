@@ -13,23 +13,23 @@ using enum ShotMirror;
 
 // clang-format off
 constexpr auto trails = std::to_array<TrailSprites>({
-    {.character = Character::Tavlo,      .aura1 = &sTrail11, .aura3 = &sTrail10},
-    {.character = Character::Pemric,     .aura1 = &sTrail1326, .aura2 = &sTrail11, .aura3 = &sTrail1327},
-    {.character = Character::Tescan,     .aura1 = &sTrail11, .aura3 = &sTrail10},
+    {.character = Character::Tavlo,      .aura1 = &sTrail11,   .aura3 = &sTrail10},
+    {.character = Character::Pemric,     .aura1 = &sTrail1326, .aura2 = &sTrail11,   .aura3 = &sTrail1327},
+    {.character = Character::Tescan,     .aura1 = &sTrail11,   .aura3 = &sTrail10},
     {.character = Character::Selmic,     .aura1 = &sTrail11},
     {.character = Character::Ithran,     .aura1 = &sTrail1486},
-    {.character = Character::Vexa,       .aura1 = &sTrail11, .aura3 = &sTrail10},
+    {.character = Character::Vexa,       .aura1 = &sTrail11,   .aura3 = &sTrail10},
     {.character = Character::Faldor,     .aura1 = &sTrail1326, .aura3 = &sTrail1327},
     {.character = Character::Arkel,      .aura1 = &sTrail1486, .aura3 = &sTrail1487},
-    {.character = Character::Hestrel,    .aura1 = &sTrail1486, .aura2 = &sTrail11, .aura3 = &sTrail1487},
-    {.character = Character::Ulrem,      .aura1 = &sTrail11, .aura3 = &sTrail10},
+    {.character = Character::Hestrel,    .aura1 = &sTrail1486, .aura2 = &sTrail11,   .aura3 = &sTrail1487},
+    {.character = Character::Ulrem,      .aura1 = &sTrail11,   .aura3 = &sTrail10},
     {.character = Character::Quorin,     .aura1 = &sTrail1326, .aura2 = &sTrail11},
     {.character = Character::Olvane,     .aura1 = &sTrail1326, .aura3 = &sTrail1327},
-    {.character = Character::Plom,       .aura1 = &sTrail11, .aura3 = &sTrail10},
+    {.character = Character::Plom,       .aura1 = &sTrail11,   .aura3 = &sTrail10},
     {.character = Character::DravikTKV,  .aura1 = &sTrail1486, .aura2 = &sTrail1327, .aura3 = &sTrail1326},
-    {.character = Character::TavloTKV,   .aura1 = &sTrail11, .aura2 = &sTrail11, .aura3 = &sTrail10},
+    {.character = Character::TavloTKV,   .aura1 = &sTrail11,   .aura2 = &sTrail11,   .aura3 = &sTrail10},
     {.character = Character::Dravik,     .aura1 = &sTrail1486, .aura2 = &sTrail1327, .aura3 = &sTrail1326},
-    {.character = Character::Pemricteen, .aura1 = &sTrail1326, .aura2 = &sTrail11, .aura3 = &sTrail1327},
+    {.character = Character::Pemricteen, .aura1 = &sTrail1326, .aura2 = &sTrail11,   .aura3 = &sTrail1327},
 });
 
 constexpr auto rows = specialTable(trails, {

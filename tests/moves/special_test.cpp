@@ -1,0 +1,235 @@
+#include "moves/special.h"
+
+#include "core/special_bodies.h"
+#include "moves/casting.h"
+
+namespace {
+
+using core::Controller;
+using core::Look;
+using engine::Vec2;
+using moves::Delivery;
+using moves::SpecialRow;
+using support::Casting;
+
+constexpr double floorY = Casting::floorY;
+constexpr double ceilingY = 434;
+constexpr double leftWallX = 628;
+constexpr double rightWallX = 1260;
+
+template <class Check>
+void forEverySpecialBothWays(Check check) {
+  for (const auto table : {moves::side1Specials(), moves::side2Specials(), moves::computerSpecials()}) {
+    for (const SpecialRow& row : table) {
+      for (const int direction : {core::left, core::right}) {
+        SCOPED_TRACE(testing::Message() << row.routine.name << " toward " << direction);
+        check(row, direction);
+      }
+    }
+  }
+}
+
+/// Casts the special, from the wall behind the caster, at a target that far ahead and below.
+void castAt(Casting& play, const SpecialRow& row, int direction, Vec2 offset) {
+  const Vec2 from{direction == core::right ? leftWallX : rightWallX, offset.y > 0 ? ceilingY : floorY};
+  play.arrange(from, from + Vec2{offset.x * direction, offset.y});
+  play.enter(row.routine.index);
+}
+
+bool hurts(const SpecialRow& row, int direction, Vec2 offset) {
+  Casting play(row.routine);
+  castAt(play, row, direction, offset);
+  return play.runUntil([&] { return play.target().hp < 100; }, 200) >= 0;
+}
+
+void expectCleanEnd(Casting& play) {
+  ASSERT_GE(play.runOutState(), 0);
+  EXPECT_EQ(play.caster().ki, 100);
+  EXPECT_EQ(play.fight().special, play.caster().side.cinematic);
+  ASSERT_TRUE(play.runUntilAtRest());
+  play.run();
+  EXPECT_TRUE(play.fight().isLive());
+  for (const engine::Kind* kind :
+       {play.caster().side.specialParent, &play.caster().side.chargeAura, &core::objSpecialWall, &core::objFlash2}) {
+    EXPECT_EQ(play.count(*kind), 0) << kind->name;
+  }
+}
+
+TEST(Special, EveryHumanOneStartsFromAChargeAndLeavesNothingBehind) {
+  support::forEveryLook(support::bothHumans, [](Controller controller, const core::LookInfo& look) {
+    for (int special = 1; special <= 4; ++special) {
+      SCOPED_TRACE(special);
+      Casting play(controller, look.look);
+      play.arrange({leftWallX, special == 1 ? 500 : floorY}, {rightWallX, ceilingY});
+      play.startCharge();
+      play.leanFor(special);
+      play.tap(play.key(core::Control::ki));
+      play.run();
+      ASSERT_EQ(play.caster().action, core::windUpPose(special));
+      expectCleanEnd(play);
+    }
+  });
+}
+
+TEST(Special, EveryComputerOneEndsInEveryFormThatCanPickIt) {
+  support::forEveryLook({Controller::computer}, [](Controller controller, const core::LookInfo& look) {
+    const core::MoveTable& table = moves::moveTableOf(core::kindOf(look.character, controller));
+    const auto& own = table.specials[look.form];
+    // The ground approach picks the first form's special 2 whatever the form.
+    for (const core::StateIndex state : {own[0], own[1], own[2], own[3], table.special(0, 2)}) {
+      SCOPED_TRACE(state);
+      Casting play(controller, look.look);
+      play.arrange({leftWallX, floorY}, {rightWallX, ceilingY});
+      play.enter(state);
+      expectCleanEnd(play);
+    }
+  });
+}
+
+TEST(Special, EveryOneHurtsAnOpponentInItsPath) {
+  forEverySpecialBothWays([](const SpecialRow& row, int direction) {
+    const int special = row.routine.special();
+    if (special == 4 || row.delivery == Delivery::slash) {
+      for (const double ahead : {61, 110}) EXPECT_TRUE(hurts(row, direction, {ahead, 0})) << ahead;
+    } else if (special == 2) {
+      for (const double ahead : {61, 150, 300, 630}) EXPECT_TRUE(hurts(row, direction, {ahead, 0})) << ahead;
+    } else {
+      const auto hurtsAhead = [&](double ahead) { return hurts(row, direction, {ahead, special == 1 ? 250. : -250.}); };
+      EXPECT_TRUE(std::ranges::any_of(std::array{240., 170., 310., 100., 380., 450.}, hurtsAhead));
+    }
+  });
+}
+
+TEST(Special, ABeamIsUnbrokenFromTheHandsToItsHead) {
+  forEverySpecialBothWays([](const SpecialRow& row, int direction) {
+    if (row.delivery != Delivery::beam) return;
+    Casting play(row.routine);
+    castAt(play, row, direction, {600, 1});
+    play.runOutState();
+    const core::Side& side = play.caster().side;
+    const Vec2 hands = play.world().first(side.beamOrigin)->position();
+    const engine::Instance& head = *play.world().first(side.projectiles[row.routine.special() - 1].flying(direction));
+
+    for (int frame = 0; frame < 20; ++frame, play.run()) {
+      std::vector<engine::Shape> shapes;
+      play.world().forEach(*side.specialParent, [&](const engine::Instance& body) { shapes.push_back(body.shape()); });
+      for (int step = 0; step <= 200; ++step) {
+        const Vec2 point = hands + (head.position() - hands) * (step / 200.0);
+        ASSERT_TRUE(std::ranges::any_of(shapes, [&](const engine::Shape& shape) { return shape.contains(point); }))
+            << "frame " << frame << ", step " << step;
+      }
+    }
+  });
+}
+
+TEST(Special, ABlinkNeverLandsInAWall) {
+  forEverySpecialBothWays([](const SpecialRow& row, int direction) {
+    if (row.blink == moves::CasterBlink::staysPut) return;
+    const double wall = direction == core::right ? rightWallX : leftWallX;
+    for (const double room : {0, 105, 520, 570}) {
+      for (const double y : {ceilingY, floorY}) {
+        Casting play(row.routine);
+        const double x = wall - direction * room;
+        play.arrange({x - direction * 61, floorY}, {x, y});
+        play.enter(row.routine.index);
+        play.runOutState();
+        EXPECT_FALSE(core::touchesWall(play.caster().body())) << room << ", " << y;
+        EXPECT_FALSE(overlaps(play.caster().body(), play.target().body())) << room << ", " << y;
+      }
+    }
+  });
+}
+
+TEST(Special, TescanCutsFromBehindUnlessAWallIsThere) {
+  for (const auto& [targetX, landing] : {std::pair{1000., 1110.}, {1200., 1090.}}) {
+    Casting play(Controller::side2, Look::Tescan);
+    play.arrange({700, floorY}, {targetX, floorY});
+    play.enter(play.caster().special(1));
+    EXPECT_EQ(play.runOutState(), 30);
+    EXPECT_EQ(play.caster().x, landing);
+    EXPECT_EQ(play.runOutState(), 21);
+    EXPECT_EQ(play.target().hp, 80);
+  }
+}
+
+TEST(Special, SpeedsHandedOnByWindUpsAndRushes) {
+  struct Case {
+    Controller controller;
+    Look look;
+    int special;
+    double atRelease;
+    Vec2 atEnd;
+  };
+  for (const Case& expected : {
+           Case{Controller::side1, Look::Selmic, 2, -4.5, {0, 0}},
+           Case{Controller::side2, Look::Selmic, 2, -0.15, {-0.15, 0}},
+           Case{Controller::side1, Look::Tescan, 3, 6.2, {6.2, 0}},
+           Case{Controller::computer, Look::Tescan, 3, 6.2, {6.2, 0}},
+           Case{Controller::side1, Look::Pemric, 4, 0, {6.9, -9.2}},
+           Case{Controller::side2, Look::TavloTKM, 4, 0, {21.7, 0}},
+           Case{Controller::computer, Look::PemricteenTKR, 4, 0, {9.3, -6.2}},
+       }) {
+    Casting play(expected.controller, expected.look);
+    core::Fighter& caster = play.caster();
+    SCOPED_TRACE(caster.kind().name);
+    play.arrange({750, 680}, {rightWallX, ceilingY});
+    play.enter(caster.special(expected.special));
+    play.runOutState();
+    EXPECT_NEAR(caster.xspeed, expected.atRelease, 1e-9);
+    play.runOutState();
+    EXPECT_NEAR(caster.xspeed, expected.atEnd.x, 1e-9);
+    EXPECT_NEAR(caster.yspeed, expected.atEnd.y, 1e-9);
+  }
+}
+
+TEST(Special, AKeyCastsWithoutKiAndKeepsTheWalk) {
+  Casting play(Controller::side1, Look::Faldor);
+  play.arrange({leftWallX, floorY}, {rightWallX, floorY});
+  play.script("set p1.ki 0; key D down; key Z down; run 1");
+  EXPECT_EQ(play.runOutState(), 51);
+  EXPECT_EQ(play.caster().x, leftWallX + 510);
+  EXPECT_EQ(play.caster().ki, -100);
+  EXPECT_TRUE(play.started(core::soundCorvaneHold) && play.started(core::soundSpecial1Hold));
+  EXPECT_FALSE(play.world().audio.isPlaying(core::soundCorvane));
+  play.run();
+  EXPECT_EQ(play.caster().xspeed, 0);
+}
+
+TEST(Special, AtTheOpponentsOwnXSide1ShootsLeftAndSide2Right) {
+  for (const Controller controller : support::allControllers) {
+    Casting play(controller, Look::Gorvath);
+    play.arrange({900, floorY}, {900, ceilingY});
+    play.enter(play.caster().special(2));
+    play.runOutState();
+    EXPECT_EQ(play.world().first(*play.caster().side.specialParent)->velocity.x,
+              controller == Controller::side1 ? -30 : 30);
+    EXPECT_EQ(play.runOutState(), 240) << "a miss holds its caster for the projectile's whole life";
+  }
+}
+
+TEST(Special, TheCinematicMayOpenLateOrYieldToAMarker) {
+  Casting late(Controller::side1, Look::Tavlo);
+  late.enter(late.caster().special(3));
+  EXPECT_EQ(late.runUntil([&] { return !late.fight().isLive(); }), 5);
+
+  Casting marked(Controller::side1, Look::Arkel);
+  marked.world().create<engine::Instance>(core::objSpecialWall);
+  marked.enter(marked.caster().special(2));
+  EXPECT_TRUE(marked.fight().isLive());
+  EXPECT_EQ(marked.count(core::objSpecialWall), 2);
+}
+
+TEST(Special, AHitDuringTheWindUpFiresNothingAndFreesTheCamera) {
+  for (const Controller controller : support::allControllers) {
+    Casting play(controller, Look::Pemric);
+    play.enter(play.caster().special(2));
+    core::makeProjectile(play.target(), 2, core::left, play.caster().position(), moves::sRendfall).hasAura = false;
+    play.run(2);
+    EXPECT_TRUE(play.fight().isLive());
+    play.run(50);
+    EXPECT_GE(play.caster().ki, 200);
+    EXPECT_FALSE(core::hasProjectile(play.caster(), 2));
+  }
+}
+
+}  // namespace
