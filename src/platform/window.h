@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/draw_list.h"
+#include "platform/renderer.h"
+#include "platform/sdl.h"
+
+namespace platform {
+
+/// The game's window: resizable, letterboxed, and drawn by the GPU if there is one.
+class Window {
+ public:
+  /// Throws if there is no display.
+  Window();
+
+  void show(const engine::DrawList& list);
+  void flushPictures() { renderer_->flush(); }
+
+  SDL_Window* handle() const { return window_.get(); }
+
+ private:
+  void open(Uint32 rendererFlags);
+
+  Subsystem video_;
+  Owned<SDL_Window> window_;
+  Owned<SDL_Renderer> target_;
+  std::unique_ptr<Renderer> renderer_;
+};
+
+}  // namespace platform
