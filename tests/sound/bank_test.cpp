@@ -50,7 +50,7 @@ TEST(Bank, LoopsJoinWithoutAClickOrAGapAndTheRestEndInSilence) {
       continue;
     }
     constexpr int seam = 160;
-    std::ranges::rotate(samples, samples.end() - seam);
+    std::rotate(samples.begin(), samples.end() - seam, samples.end());
     float steepest = 0;
     for (int i = 1; i < 2 * seam; ++i) {
       if (i != seam) steepest = std::max(steepest, std::abs(samples[i] - samples[i - 1]));
