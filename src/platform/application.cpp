@@ -35,6 +35,7 @@ void Application::run() {
 void Application::tick() {
   events_.pump();
   game_.tick(devices_.take());
+  mixer_.apply(game_.world().audio.commands());
 }
 
 void Application::show() {

@@ -4,6 +4,7 @@
 #include "frontend/game.h"
 #include "frontend/offline_adverts.h"
 #include "platform/event_pump.h"
+#include "platform/mixer.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -27,6 +28,7 @@ class Application {
   bool isOver() const { return events_.quitRequested() || game_.world().hasEnded(); }
 
   Window window_;
+  Mixer mixer_;
   engine::Devices devices_;
   EventPump events_{window_.handle(), devices_};
   frontend::OfflineAdverts adverts_;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "engine/audio.h"
+#include "platform/sdl.h"
+
+namespace platform {
+
+/// Plays what the game asks for. With no audio device it stays silent. SDL_mixer allows only one at a time.
+class Mixer {
+ public:
+  Mixer();
+  ~Mixer();
+  Mixer(const Mixer&) = delete;
+  Mixer& operator=(const Mixer&) = delete;
+
+  /// Call it every frame, also with no commands: it finishes the stops and pauses that have faded out since.
+  void apply(std::span<const engine::SoundCommand> commands);
+
+ private:
+  class Device;
+
+  Subsystem audio_{SDL_INIT_AUDIO};
+  std::unique_ptr<Device> device_;
+};
+
+}  // namespace platform
