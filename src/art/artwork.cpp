@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "art/effects/effects.h"
+
 namespace art {
 
 std::optional<Artwork> findArtwork(const engine::Sprite& sprite) {
@@ -11,7 +13,7 @@ std::optional<Artwork> findArtwork(const engine::Sprite& sprite) {
 
       // Stages.
 
-      // Effects.
+      effects::findArtwork,
 
       // Interface.
   };

@@ -25,6 +25,7 @@ constexpr double kiPerLevel = 100;
 struct KiPlace {
   Box bar;
   Vec2 digit;
+  int trimPicture;
 };
 
 struct Panel {
@@ -36,14 +37,14 @@ struct Panel {
 };
 
 constexpr Panel side1Panel{.health = {15, 15, 265, 30},
-                           .withPad = {{62.5, 335, 200, 350}, {30, 332.5}},
-                           .withoutPad = {{62.5, 65, 200, 75}, {30, 57.5}},
+                           .withPad = {{62.5, 335, 200, 350}, {30, 332.5}, 1},
+                           .withoutPad = {{62.5, 65, 200, 75}, {30, 57.5}, 0},
                            .fullBarStaysInItsLevel = false,
                            .showsDigitAboveMaximum = true};
 
 constexpr Panel side2Panel{.health = {375, 15, 625, 30},
-                           .withPad = {{440, 335, 577.5, 350}, {610, 332.5}},
-                           .withoutPad = {{440, 65, 577.5, 75}, {610, 57.5}},
+                           .withPad = {{440, 335, 577.5, 350}, {610, 332.5}, 1},
+                           .withoutPad = {{440, 65, 577.5, 75}, {610, 57.5}, 0},
                            .fullBarStaysInItsLevel = true,
                            .showsDigitAboveMaximum = false};
 
@@ -78,6 +79,7 @@ void drawKi(Layer& overlay, const Panel& panel, const KiPlace& place, double ki)
     const auto isPast = panel.fullBarStaysInItsLevel ? engine::greater : engine::atLeast;
     const int level = isPast(ki, 2 * kiPerLevel) ? 2 : isPast(ki, kiPerLevel) ? 1 : 0;
     drawBar(overlay, place.bar, ki - level * kiPerLevel, kiColours[level], kiColours[level + 1], kiColours[level + 1]);
+    overlay.emplace_back(engine::SpriteDraw{&sKiTrim, place.trimPicture, {place.bar.left, place.bar.top}});
   }
   const int fullLevels = std::min(static_cast<int>((ki + engine::tolerance) / kiPerLevel), 3);
   if (fullLevels > 0 && (!overflowing || panel.showsDigitAboveMaximum)) {
@@ -88,6 +90,7 @@ void drawKi(Layer& overlay, const Panel& panel, const KiPlace& place, double ki)
 void drawPanel(Layer& overlay, const Panel& panel, const Fighter& fighter) {
   drawBar(overlay, panel.health, fighter.hp, dark, red, green);
   drawFrame(overlay, panel.health, 3);
+  overlay.emplace_back(engine::SpriteDraw{&sHealthTrim, 0, {panel.health.left, panel.health.top}});
   drawKi(overlay, panel, side1Device(fighter.fight.world.input).isPad() ? panel.withPad : panel.withoutPad, fighter.ki);
 }
 

@@ -1,5 +1,10 @@
 #include "core/special_bodies.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
 #include "core/effects.h"
 #include "core/screen_shake.h"
 #include "core/sprites.h"
@@ -33,10 +38,13 @@ bool isWithinTrailLimit(int special, int direction, Vec2 at) {
   return direction == right ? engine::less(at.x, fightRoomSize.x + margin) : engine::greater(at.x, -margin);
 }
 
+/// It only hits: its head draws the whole ray.
 class TrailPiece : public SpecialBody {
  public:
   TrailPiece(const Fighter& caster, const engine::Kind& kind, const SpecialBody& head)
-      : SpecialBody(caster, kind, head.position(), *head.aura), headKind_(head.kind()) {}
+      : SpecialBody(caster, kind, head.position(), *head.aura), headKind_(head.kind()) {
+    visible = false;
+  }
 
   void onStep() override {
     if (!owner.fight.world.exists(headKind_)) destroy();
@@ -49,7 +57,9 @@ class TrailPiece : public SpecialBody {
 class BeamOrigin : public SpecialBody {
  public:
   BeamOrigin(const Fighter& caster, Vec2 at, const engine::Sprite& picture)
-      : SpecialBody(caster, caster.side.beamOrigin, at, picture) {}
+      : SpecialBody(caster, caster.side.beamOrigin, at, picture) {
+    depth = -3;  // Over the ray's end.
+  }
 
   void onStep() override {
     if (!owner.states.isHold(owner.state)) destroy();
@@ -88,6 +98,10 @@ class FlyingProjectile : public Projectile {
 
   void onStep() override {
     if (!hasAura) return;
+    if (!root_) {
+      const engine::Instance* origin = owner.fight.world.first(owner.side.beamOrigin);
+      root_ = origin ? origin->position() : position();
+    }
     if (!timers.isRunning(trailTimer)) {
       timers.arm(trailTimer, trailInterval);
       if (aura && isWithinTrailLimit(special_, direction_, position())) leaveTrailPiece();
@@ -95,17 +109,42 @@ class FlyingProjectile : public Projectile {
     if (!isHeld()) destroy();
   }
 
+  void draw(engine::Layer& layer) const override {
+    if (!isBeamHead()) {
+      Projectile::draw(layer);
+      return;
+    }
+    drawRay(layer);
+    layer.emplace_back(engine::SpriteDraw{
+        .sprite = sprite, .picture = clock.pictureOf(*sprite), .position = position(), .angle = heading()});
+  }
+
  private:
   static constexpr int trailTimer = 0;
   static constexpr int trailInterval = 9;
 
   const Course& course() const { return courses[special_ - 1]; }
+  double heading() const { return std::atan2(-velocity.y, velocity.x) * 180 / std::numbers::pi; }
+
+  /// The links follow the head, so the ray streams out of the hands; the last is squeezed into what length is left.
+  void drawRay(engine::Layer& layer) const {
+    const Vec2 forward = engine::rotated({1, 0}, heading());
+    const Vec2 span = position() - root_.value_or(position());
+    const double length = span.x * forward.x + span.y * forward.y;
+    for (int link = 0; link * beamLinkLength < length; ++link) {
+      const double share = std::min(length / beamLinkLength - link, 1.0);
+      const Vec2 centre = position() - forward * ((link + share / 2) * beamLinkLength);
+      layer.emplace_back(engine::SpriteDraw{aura, clock.pictureOf(*aura), centre, {share, 1}, heading()});
+    }
+  }
 
   void leaveTrailPiece() const {
     const engine::Kind& pieceKind = owner.side.trails[special_ - 1].flying(direction_);
     auto& piece = owner.fight.world.create<TrailPiece>(owner, pieceKind, *this);
     piece.angle = direction_ == right ? course().trailAngleRight : course().trailAngleLeft;
   }
+
+  std::optional<Vec2> root_;  ///< Where the ray starts. It outlasts an origin that is lost in a clash.
 };
 
 /// Of special 4: a burst that plays once where it was made, or a rider that goes with its caster.
@@ -135,7 +174,7 @@ SpecialBody::SpecialBody(const Fighter& caster, const engine::Kind& kind, Vec2 a
 }
 
 void SpecialBody::onContacts() {
-  if (visible && !overlaps(shape().bounds(), {0, 0, fightRoomSize.x, fightRoomSize.y})) visible = false;
+  if (!isBeamHead() && !overlaps(shape().bounds(), {0, 0, fightRoomSize.x, fightRoomSize.y})) visible = false;
 
   // The older of two clashing bodies handles the clash: it is lost itself, and takes all of the other side's with it.
   Fight& fight = owner.fight;

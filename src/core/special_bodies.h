@@ -4,13 +4,16 @@
 
 namespace core {
 
+/// A beam is drawn as a row of its trail sprite, centred on points this far apart.
+inline constexpr double beamLinkLength = 90;
+
 /// A projectile, a beam origin or a trail piece.
 class SpecialBody : public Attack {
  public:
   /// A trail special hits again and again, and lives only while its caster holds it. Without `hasAura` the body is a
   /// thrown special: one heavy hit, no trail, and no tie to the caster.
   bool hasAura = true;
-  /// What the trail pieces of a beam's head show.
+  /// The sprite of the trail that a beam's head leaves.
   const engine::Sprite* aura = nullptr;
 
   HitKind hitKind() const override { return hasAura ? HitKind::trailSpecial : HitKind::thrownSpecial; }
@@ -18,6 +21,8 @@ class SpecialBody : public Attack {
 
  protected:
   SpecialBody(const Fighter& caster, const engine::Kind& kind, engine::Vec2 at, const engine::Sprite& picture);
+
+  bool isBeamHead() const { return hasAura && aura; }
 };
 
 /// Makes the projectile of special 1 (aimed down), 2 (level), 3 (aimed up) or 4 (a burst or a rider), of the kind

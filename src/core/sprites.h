@@ -11,10 +11,10 @@ namespace core {
 inline constexpr engine::Sprite sKiBlast1{"sKiBlast1", 4, {-14, -9, 14, 9}};  ///< Side 1's, drawn flying right.
 inline constexpr engine::Sprite sKiBlast2{"sKiBlast2", 4, {-14, -9, 14, 9}};  ///< Side 2's.
 
-inline constexpr engine::Sprite sHit{"sHit", 6};
-inline constexpr engine::Sprite sExplosion2{"sExplosion2", 10};
-inline constexpr engine::Sprite sKiExplosion{"sKiExplosion", 7};
-inline constexpr engine::Sprite sClash{"sClash", 12};
+inline constexpr engine::Sprite sHit{"sHit", 8};
+inline constexpr engine::Sprite sExplosion2{"sExplosion2", 14};
+inline constexpr engine::Sprite sKiExplosion{"sKiExplosion", 9};
+inline constexpr engine::Sprite sClash{"sClash", 16};
 inline constexpr engine::Sprite sGroundHit{"sGroundHit", 7};  ///< Its origin lies on the floor.
 inline constexpr engine::Sprite sTeleport{"sTeleport", 2};
 
@@ -28,10 +28,13 @@ inline constexpr engine::Sprite sRound3{"sRound3"};
 inline constexpr engine::Sprite sWin{"sWin"};    ///< Side 1 has won the round.
 inline constexpr engine::Sprite sLose{"sLose"};  ///< Side 2 has.
 inline constexpr engine::Sprite sprNumber1{"sprNumber1", 3};
+// Trim that lies over a bar, from the bar's top left corner.
+inline constexpr engine::Sprite sHealthTrim{"sHealthTrim"};
+inline constexpr engine::Sprite sKiTrim{"sKiTrim", 2};  ///< For the thin bar, then for the thick one.
 
 inline constexpr std::array fightSprites{&sKiBlast1,  &sKiBlast2, &sHit,   &sExplosion2, &sKiExplosion, &sClash,
                                          &sGroundHit, &sTeleport, &sFlash, &sFlash2,     &sRound1,      &sRound2,
-                                         &sRound3,    &sWin,      &sLose,  &sprNumber1};
+                                         &sRound3,    &sWin,      &sLose,  &sprNumber1,  &sHealthTrim,  &sKiTrim};
 
 /// The stages' backgrounds, painted in room coordinates.
 inline constexpr std::array<engine::Sprite, 9> stageBackgrounds{{

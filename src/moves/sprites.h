@@ -10,46 +10,44 @@
 namespace moves {
 
 // Charge auras stand at the fighter's position (the feet are 66 below it), are never mirrored and loop fast.
-inline constexpr engine::Sprite sChargeNormal{"sChargeNormal", 12};    ///< Plain: most fighters' first form.
-inline constexpr engine::Sprite sTKRCharge{"sTKRCharge", 12};          ///< The TKR forms, Vexa, Faldor and Quorin.
-inline constexpr engine::Sprite sTKRPCharge{"sTKRPCharge", 12};        ///< Ithran, Hestrel, Arkel and Plom.
-inline constexpr engine::Sprite sTKRLCharge{"sTKRLCharge", 12};        ///< Gorvath's: large, and it shakes the ground.
-inline constexpr engine::Sprite sChargeGod{"sChargeGod", 12};          ///< TavloTKM.
-inline constexpr engine::Sprite sChargeBlue{"sChargeBlue", 12};        ///< The first forms of DravikTKV and TavloTKV.
-inline constexpr engine::Sprite sChargeBlue2{"sChargeBlue2", 12};      ///< DravikTKV2.
-inline constexpr engine::Sprite ChargeBlueOrun{"ChargeBlueOrun", 12};  ///< TavloTKVK.
-inline constexpr engine::Sprite sChargeRose{"sChargeRose", 12};        ///< Tescan.
+inline constexpr engine::Sprite sChargeNormal{"sChargeNormal", 24};    ///< Plain: most fighters' first form.
+inline constexpr engine::Sprite sTKRCharge{"sTKRCharge", 24};          ///< The TKR forms, Vexa, Faldor and Quorin.
+inline constexpr engine::Sprite sTKRPCharge{"sTKRPCharge", 24};        ///< Ithran, Hestrel, Arkel and Plom.
+inline constexpr engine::Sprite sTKRLCharge{"sTKRLCharge", 24};        ///< Gorvath's: large, and it shakes the ground.
+inline constexpr engine::Sprite sChargeGod{"sChargeGod", 24};          ///< TavloTKM.
+inline constexpr engine::Sprite sChargeBlue{"sChargeBlue", 24};        ///< The first forms of DravikTKV and TavloTKV.
+inline constexpr engine::Sprite sChargeBlue2{"sChargeBlue2", 24};      ///< DravikTKV2.
+inline constexpr engine::Sprite ChargeBlueOrun{"ChargeBlueOrun", 24};  ///< TavloTKVK.
+inline constexpr engine::Sprite sChargeRose{"sChargeRose", 24};        ///< Tescan.
 /// Sparks and smoke that play once, 10 below the fighter's position, as side 2's Vexa or PemricteenTKR lights up.
 inline constexpr engine::Sprite sChargeSpark{"sChargeSpark", 10};
 
-// A beam is an origin at the hands, a trail piece every 90 to 106 px from where the head started, and the head on
-// top. Neighbours overlap, so the origin and the pieces of one family are opaque and share one cross-section along
-// their whole length. A piece's leading end may show just ahead of the head: it tapers over its last 12 px. There are
-// three families: vorta (the broad ray), lunvar and dremmin (the thin one).
+// A beam hits with an origin at the hands, a trail piece every 90 to 106 px from where the head started, and the head.
+// It is seen as the origin's flare and one ray that the head draws from the trail sprite. All of these are painted
+// pointing right and drawn along the course, whichever way their shapes point. There are three families: vorta (the
+// broad ray), lunvar and dremmin (the thin one).
 
-// Origins: a flare at the hands and a ray that points right. They are turned along the beam.
+// Origins reach from the hands to the first piece. They are turned along the beam.
 /// Vorta: the origin's own art. The head starts 115 to 264 px away.
 inline constexpr engine::Sprite sBeamOrigin{"sBeamOrigin", 4, {-20, -18, 180, 18}};
 inline constexpr engine::Sprite sLunvar{"sLunvar", 4, {-20, -14, 130, 14}};          ///< Lunvar.
 inline constexpr engine::Sprite sDremminGun{"sDremminGun", 4, {-20, -10, 130, 10}};  ///< Dremmin.
 
-// Trail pieces are still pictures. Those that point right are turned along diagonal beams too; those that point left
+// Trail pieces that point right are turned along diagonal beams too; those that point left
 // serve the level beams that fly left, and are never turned.
-inline constexpr engine::Sprite sTrail11{"sTrail11", 1, {-90, -18, 68, 18}};      ///< Vorta, pointing right.
-inline constexpr engine::Sprite sTrail10{"sTrail10", 1, {-68, -18, 90, 18}};      ///< Vorta, pointing left.
-inline constexpr engine::Sprite sTrail279{"sTrail279", 1, {-90, -18, 68, 18}};    ///< Vorta, right: computer Selmic.
-inline constexpr engine::Sprite sTrail1326{"sTrail1326", 1, {-90, -14, 68, 14}};  ///< Lunvar, pointing right.
-inline constexpr engine::Sprite sTrail1327{"sTrail1327", 1, {-68, -14, 90, 14}};  ///< Lunvar, pointing left.
-inline constexpr engine::Sprite sTrail1486{"sTrail1486", 1, {-90, -10, 68, 10}};  ///< Dremmin, pointing right.
-inline constexpr engine::Sprite sTrail1487{"sTrail1487", 1, {-68, -10, 90, 10}};  ///< Dremmin, pointing left.
+inline constexpr engine::Sprite sTrail11{"sTrail11", 4, {-90, -18, 68, 18}};      ///< Vorta, pointing right.
+inline constexpr engine::Sprite sTrail10{"sTrail10", 4, {-68, -18, 90, 18}};      ///< Vorta, pointing left.
+inline constexpr engine::Sprite sTrail279{"sTrail279", 4, {-90, -18, 68, 18}};    ///< Vorta, right: computer Selmic.
+inline constexpr engine::Sprite sTrail1326{"sTrail1326", 4, {-90, -14, 68, 14}};  ///< Lunvar, pointing right.
+inline constexpr engine::Sprite sTrail1327{"sTrail1327", 4, {-68, -14, 90, 14}};  ///< Lunvar, pointing left.
+inline constexpr engine::Sprite sTrail1486{"sTrail1486", 4, {-90, -10, 68, 10}};  ///< Dremmin, pointing right.
+inline constexpr engine::Sprite sTrail1487{"sTrail1487", 4, {-68, -10, 90, 10}};  ///< Dremmin, pointing left.
 
-// Heads cover at least 44 px back along the beam, to meet the newest piece.
 inline constexpr engine::Box beamHeadShape{-40, -40, 40, 40};
-inline constexpr engine::Sprite vorta2{"vorta2", 4, beamHeadShape};  ///< Vorta, drawn flying right and 40° down.
-inline constexpr engine::Sprite vorta3{"vorta3", 4, beamHeadShape};  ///< Vorta, drawn flying left and 40° down.
-inline constexpr engine::Sprite vorta4{"vorta4", 4, beamHeadShape};  ///< Vorta, flying right; turned for upward beams.
-inline constexpr engine::Sprite vorta5{"vorta5", 4, beamHeadShape};  ///< Vorta, flying left.
-// The other heads are round, with no tail: one picture serves several courses without being turned along them.
+inline constexpr engine::Sprite vorta2{"vorta2", 4, beamHeadShape};            ///< Vorta, flying right and 40° down.
+inline constexpr engine::Sprite vorta3{"vorta3", 4, beamHeadShape};            ///< Vorta, flying left and 40° down.
+inline constexpr engine::Sprite vorta4{"vorta4", 4, beamHeadShape};            ///< Vorta, flying right, and upward.
+inline constexpr engine::Sprite vorta5{"vorta5", 4, beamHeadShape};            ///< Vorta, flying left.
 inline constexpr engine::Sprite sLunvarAura{"sLunvarAura", 4, beamHeadShape};  ///< Lunvar: left, and down to the left.
 inline constexpr engine::Sprite sLunvarAura1{"sLunvarAura1", 4, beamHeadShape};        ///< Lunvar: every other course.
 inline constexpr engine::Sprite sDremminGunAura{"sDremminGunAura", 4, beamHeadShape};  ///< Dremmin: all but right.

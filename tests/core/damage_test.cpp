@@ -225,9 +225,8 @@ class SpecialBodies : public Damage {
 
 TEST_F(SpecialBodies, ABeamHitsEveryFourteenFramesAndHoldsItsCasterForFourSeconds) {
   beginAs(Controller::side1);
-  const SpecialBody& head = fireBeam(p1(), 704);
+  fireBeam(p1(), 704);
   run(100);
-  EXPECT_FALSE(head.visible);
   EXPECT_EQ(count(core::side1.trails[1].flyingRight), 9) << "one every 90 px, up to 80 px beyond the room";
   EXPECT_EQ(runUntil([&] { return p1().state == PlayerState_Normal; }), 140);
   EXPECT_NEAR(p2().hp, 100 - 17 * 0.8, 1e-9);

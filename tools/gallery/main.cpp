@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "effects.h"
 #include "sounds.h"
 
 int main(int argc, char** argv) {
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
 
       // Stages.
 
-      // Effects.
+      gallery::writeEffects(folder);
 
       // Interface.
     } else {

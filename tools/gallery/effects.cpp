@@ -1,0 +1,53 @@
+#include "effects.h"
+
+#include <string>
+#include <vector>
+
+#include "art/effects/catalogue.h"
+#include "sheet.h"
+
+namespace gallery {
+namespace {
+
+using art::effects::Effect;
+
+/// Every effect starts a line; long loops show every fifth picture.
+void writeSheet(std::span<const Effect> effects, const std::filesystem::path& file) {
+  constexpr double width = 1000;
+  constexpr double labelHeight = 14;
+  constexpr int longLoop = 24;
+  std::vector<engine::SpriteDraw> draws;
+  std::vector<std::pair<std::string_view, engine::Vec2>> labels;
+  engine::Vec2 corner;
+  for (const Effect& effect : effects) {
+    const engine::Box& bounds = effect.bounds;
+    labels.emplace_back(effect.sprite->name, engine::Vec2{4, corner.y + labelHeight / 2});
+    corner.y += labelHeight;
+    const int stride = effect.sprite->pictures >= longLoop ? 5 : 1;
+    for (int picture = 0; picture < effect.sprite->pictures; picture += stride) {
+      if (corner.x + bounds.width() > width) corner = {0, corner.y + bounds.height()};
+      draws.push_back({effect.sprite, picture, corner - engine::Vec2{bounds.left, bounds.top}});
+      corner.x += bounds.width();
+    }
+    corner = {0, corner.y + bounds.height()};
+  }
+
+  Sheet sheet({width, corner.y});
+  for (const engine::SpriteDraw& draw : draws) sheet.draw(draw);
+  for (const auto& [name, at] : labels) sheet.label(name, at, engine::Align::left);
+  sheet.save(file);
+}
+
+}  // namespace
+
+void writeEffects(const std::filesystem::path& folder) {
+  writeSheet(art::effects::impacts(), folder / "effects-impacts.png");
+  writeSheet(art::effects::auras(), folder / "effects-auras.png");
+  writeSheet(art::effects::beams(), folder / "effects-beams.png");
+  writeSheet(art::effects::missiles(), folder / "effects-missiles.png");
+  writeSheet(art::effects::bursts(), folder / "effects-bursts.png");
+  writeSheet(art::effects::riders(), folder / "effects-riders.png");
+  writeSheet(art::effects::display(), folder / "effects-display.png");
+}
+
+}  // namespace gallery
