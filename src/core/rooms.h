@@ -16,15 +16,19 @@ enum : engine::RoomId {
   Character_Select_Tournament,
   Character_Select_Tournament_Mobile,
   Fight_Tournament = 9,
+  Credits,
   PauseMenu,
   PauseMenu2,
   PauseControls3,
   PauseControls,
   PauseControls2,
-  Credits,
   Congrats,
   count,
 };
+
+constexpr bool isFight(engine::RoomId id) {
+  return id == Fight_LocalVS || id == Fight_SimpleMatch || id == Fight_Tournament;
+}
 
 /// Where the mode with this code begins and ends.
 constexpr engine::RoomId selectRoomOf(engine::RoomId modeCode) {

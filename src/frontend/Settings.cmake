@@ -1,0 +1,10 @@
+set(SKYFIST_ADVERT_APPLICATION "skyfist" CACHE STRING "The advert network's identifier of the application")
+set(SKYFIST_ADVERT_BANNER "skyfist-banner" CACHE STRING "The identifier of the banner advert unit")
+set(SKYFIST_ADVERT_INTERSTITIAL "skyfist-interstitial" CACHE STRING "The identifier of the full-screen advert unit")
+set(SKYFIST_TWITTER_PAGE "https://example.org/twitter" CACHE STRING "The page that the message button opens")
+set(SKYFIST_INSTAGRAM_PAGE "https://example.org/instagram" CACHE STRING "The page that the picture button opens")
+set(SKYFIST_TWITCH_PAGE "https://example.org/twitch" CACHE STRING "The page that the broadcast button opens")
+set(SKYFIST_BLOG_PAGE "https://example.org/blog" CACHE STRING "The page that the blog button opens")
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/settings.h.in ${PROJECT_BINARY_DIR}/generated/frontend/settings.h @ONLY)
+target_include_directories(frontend PUBLIC ${PROJECT_BINARY_DIR}/generated)
