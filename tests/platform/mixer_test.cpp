@@ -131,6 +131,8 @@ TEST_F(MixerTest, ACrowdOfEffectsNeitherClipsNorDropsTheMusic) {
 
 TEST_F(MixerTest, WhenChannelsRunOutOnlyAnEqualOrHigherPriorityGetsIn) {
   for (const int priority : {0, 1, 2}) {
+    audio.play(core::soundMusic1, 0, Playback::looped);
+    audio.pause(core::soundMusic1);
     crowdWith(core::soundHit1, 1);
     audio.play(core::soundChargeGod, priority, Playback::looped);
     audio.stop(core::soundHit1);
