@@ -18,8 +18,8 @@ struct Mote {
 
 struct Aura {
   Palette palette;
-  double width = 42;
-  int flames = 12;
+  double width = 47;
+  int wisps = 6;
   int coils = 0;
   int bolts = 0;
   bool sunDisc = false;
@@ -65,39 +65,54 @@ void droplet(cairo_t* cr, const Mote& mote, const Palette& palette) {
 
 /// The aura's outline on one side, from the feet (0) to above the head (1).
 Vec2 rim(const Aura& aura, double side, double height) {
-  return {side * aura.width * swell(mix(0.2, 0.94, height)), mix(feet - 4, -66, height)};
+  return {side * aura.width * swell(mix(0.24, 1, height)), mix(feet, -88, height)};
 }
 
+/// Adds the outline, `inset` inside the rim, with billows that climb it.
+void billowingRim(cairo_t* cr, const Aura& aura, double inset, double time) {
+  constexpr int steps = 44;
+  cairo_new_sub_path(cr);
+  for (int i = -steps; i <= steps; ++i) {
+    const double side = i < 0 ? -1 : 1;
+    const double height = 1 - std::abs(i) / double{steps};
+    const double phase = height * 3.5 - 2 * time + side * 0.2 - inset * 0.022;
+    const double billow = wave(phase - 0.09 * wave(phase)) * 4.5 * swell(mix(0, 0.85, height));
+    const Vec2 point = rim(aura, side, height);
+    const double across = std::abs(point.x) * (1 - inset * swell(mix(0.05, 0.8, height)) / aura.width);
+    cairo_line_to(
+        cr,
+        side * std::max(across + billow * progress(height, 1, 0.85), 0.0) + 5 * height * height * wave(height - time),
+        point.y + inset * 1.6 * height * height);
+  }
+  cairo_curve_to(cr, aura.width * 0.4, feet + 6, -aura.width * 0.4, feet + 6, rim(aura, -1, 0).x, feet);
+}
+
+/// Flat veils, each clearer than the one around it.
 void sheath(cairo_t* cr, const Aura& aura, double time) {
   const Saved saved(cr);
   const Palette& palette = aura.palette;
-  // Two flat veils cost a fraction of a gradient, and suit the cel shading.
-  for (const auto& [size, alpha] : {std::pair{1.16, 0.13}, {0.98, 0.2}, {0.78, 0.07}}) {
-    const double breath = size + 0.03 * wave(2 * time + size);
-    const auto at = [&](double side, double height) {
-      const Vec2 point = rim(aura, side, height);
-      return Vec2{point.x * breath, feet + (point.y - feet) * mix(1, breath, 0.5)};
-    };
-    blob(cr, {at(-1, 0), at(-1, 0.35), at(-1, 0.75), at(0, 1.1), at(1, 0.75), at(1, 0.35), at(1, 0), {0, feet + 3}});
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    fill(cr, palette.body.withAlpha(alpha));
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  for (const auto& [inset, colour] : {std::pair{-3.0, palette.body.withAlpha(0.7)},
+                                      {-0.5, palette.bright.withAlpha(0.85)},
+                                      {3, palette.body.withAlpha(0.42)},
+                                      {11, palette.body.withAlpha(0.14)}}) {
+    billowingRim(cr, aura, inset, time);
+    fill(cr, colour);
   }
 }
 
-void flames(cairo_t* cr, const Aura& aura, double time) {
+/// Wisps that peel off the rim.
+void wisps(cairo_t* cr, const Aura& aura, double time) {
   const Palette& palette = aura.palette;
-  for (const auto& [colour, share] :
-       {Band{palette.body.withAlpha(0.66), 1}, Band{palette.bright.withAlpha(0.85), 0.45}}) {
-    for (int i = 0; i < aura.flames; ++i) {
+  for (const auto& [colour, share] : {Band{palette.body.withAlpha(0.8), 1}, Band{palette.bright, 0.45}}) {
+    for (int i = 0; i < aura.wisps; ++i) {
       const double side = i % 2 * 2 - 1;
-      const double age = cycle(time + i * 0.382);
-      const double start = 0.62 * i / aura.flames - 0.08 + 0.3 * age;
-      const double length = mix(0.3, 0.42, noise(i, 1)) * mix(0.6, 1, swell(age));
+      const double age = cycle(time + i * goldenTurn);
+      const Vec2 root = rim(aura, side, 0.04 + 0.7 * i / aura.wisps) + Vec2{side * 10 * age, -34 * age};
       const auto line = [&](double along) {
-        const double lick = 11 * along * along + 3.5 * wave(along - age) + 5 * noise(i, 2) - 4;
-        return rim(aura, side, std::max(start, 0.0) + length * along) + Vec2{side * lick, 0};
+        return root + Vec2{side * (9 * along + 3.5 * wave(along - age)), -40 * along};
       };
-      ribbon(cr, line, aura.width * 0.27 * swell(age) * share, 0.3);
+      ribbon(cr, line, aura.width * 0.22 * swell(age) * share, 0.3);
     }
     fill(cr, colour);
   }
@@ -137,20 +152,20 @@ void paintAura(cairo_t* cr, Moment now) {
       shockwave(cr, {aura.width + 28, 11}, 16, aura.palette.bright.withAlpha(0.8), cycle(now.time + lag));
     }
   }
-  flames(cr, aura, now.time);
+  wisps(cr, aura, now.time);
   coils(cr, aura, now.time);
   if (aura.sunDisc) sunDisc(cr, aura.palette, now.time);
-  for (int i = 0; i < 10; ++i) {
-    const double age = cycle(now.time + noise(i, 3));
+  for (int i = 0; i < 8; ++i) {
+    const double age = cycle(now.time + i * goldenTurn);
     const double x = (i % 2 * 2 - 1) * aura.width * mix(0.55, 1.35, noise(i, 4)) + 4 * wave(age + noise(i, 5));
-    aura.mote(cr, {{x, 52 - i * 10 - 52 * age}, swell(age), age * 0.6 + noise(i, 6)}, aura.palette);
+    aura.mote(cr, {{x, 52 - i * 13 - 52 * age}, swell(age), age * 0.6 + noise(i, 6)}, aura.palette);
   }
   for (int i = 0; i < aura.bolts; ++i) {
     const int flash = (now.picture + i) / 3 % 8 * 5 + i;
     const double side = flash % 2 * 2 - 1;
     const double height = 0.6 * noise(flash, 7);
-    lightning(cr, rim(aura, side * 1.25, height), rim(aura, side * mix(0.5, 1.5, noise(flash, 8)), height + 0.4), storm,
-              flash);
+    lightning(cr, rim(aura, side * 1.25, height), rim(aura, side * mix(0.5, 1.5, noise(flash, 8)), height + 0.32),
+              storm, flash);
   }
 }
 
@@ -169,17 +184,17 @@ constexpr Palette magma{rgb(0x7a1a14), rgb(0xf0562a), rgb(0xffb347)};
 constexpr Palette thunder{steel.deep, rgb(0x8c8cf5), rgb(0xf0f2ff)};
 constexpr Palette night{ink, rgb(0x3b48c4), rgb(0xff9a4d)};
 
-constexpr Aura plain{.palette = breeze, .flames = 8, .coils = 3, .mote = streak};
+constexpr Aura plain{.palette = breeze, .wisps = 6, .coils = 3, .mote = streak};
 constexpr Aura lantern{.palette = amber, .coils = 2, .mote = twinkle};
-constexpr Aura grove{.palette = sap, .flames = 10, .mote = leaf};
-constexpr Aura quake{.palette = magma, .width = 54, .flames = 14, .mote = stone};
-constexpr Aura sun{.palette = fire, .flames = 10, .sunDisc = true, .mote = ember};
-constexpr Aura squall{.palette = storm, .flames = 10, .coils = 3, .mote = droplet};
-constexpr Aura tempest{.palette = thunder, .width = 45, .flames = 8, .bolts = 3, .mote = streak};
-constexpr Aura smoulder{.palette = night, .width = 45, .flames = 14, .mote = ember};
-constexpr Aura petals{.palette = blossom, .flames = 6, .coils = 4, .mote = leaf};
+constexpr Aura grove{.palette = sap, .wisps = 6, .mote = leaf};
+constexpr Aura quake{.palette = magma, .width = 58, .wisps = 8, .mote = stone};
+constexpr Aura sun{.palette = fire, .wisps = 6, .sunDisc = true, .mote = ember};
+constexpr Aura squall{.palette = storm, .wisps = 6, .coils = 3, .mote = droplet};
+constexpr Aura tempest{.palette = thunder, .wisps = 6, .bolts = 3, .mote = streak};
+constexpr Aura smoulder{.palette = night, .wisps = 8, .mote = ember};
+constexpr Aura petals{.palette = blossom, .wisps = 4, .coils = 4, .mote = leaf};
 
-constexpr Box auraBounds{-86, -110, 86, 80};
+constexpr Box auraBounds{-90, -116, 90, 80};
 
 constexpr std::array effects{
     Effect{&moves::sChargeNormal, auraBounds, paintAura<plain>},

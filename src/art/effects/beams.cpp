@@ -24,27 +24,26 @@ struct Family {
   void (*head)(cairo_t*, Moment, double share);
 };
 
-// Vorta: a drill of wind.
+// Vorta: a torrent of wind.
 
-void windCoils(cairo_t* cr, Moment now, bool front) {
-  for (const double start : {-45.0, 0.0}) {
-    const double way = front ? 1 : -1;
-    const double radius = 25 + 2 * wave(now.time + start / linkLength);
-    ribbon(
-        cr,
-        [&](double along) {
-          return Vec2{start + (along - way / 2) * 26, way * radius * wave(along * 0.62 - 0.31)};
-        },
-        front ? 5.5 : 4);
-  }
-  if (front) {
-    fillLit(cr, gale);
-  } else {
-    fill(cr, gale.deep);
+void gusts(cairo_t* cr, Moment now, bool front) {
+  for (const double side : {-1.0, 1.0}) {
+    const double start = side * 22;
+    const double flutter = wave(now.time + side / 4);
+    if (front) {
+      shard(cr, {-start - 30, side * 12.5}, {-start + 20, side * 12.5}, 2.6);
+      shard(cr, {-start - 22, side * (27 + flutter)}, {-start + 8, side * (27 + flutter)}, 1.8);
+      fill(cr, mix(gale.bright, white, 0.6));
+    } else {
+      fillHot(cr, gale, [&](double share) {
+        const Vec2 root{start + 18, side * 13};
+        tongue(cr, root, root + Vec2{-50, side * (17 + 2 * flutter)} * mix(share, 1, 0.3), 17 * share, now.time);
+      });
+    }
   }
 }
 
-void drillHead(cairo_t* cr, Moment now, double share) {
+void prowHead(cairo_t* cr, Moment now, double share) {
   const double size = mix(share, 1, 0.15);
   blob(cr, {{48 * size, 0},
             {48 * size, 0},
@@ -99,7 +98,7 @@ void barbedHead(cairo_t* cr, Moment now, double share) {
   }
 }
 
-constexpr Family vorta{gale, 18, windCoils, drillHead};
+constexpr Family vorta{gale, 18, gusts, prowHead};
 constexpr Family lunvar{moon, 14, moonCrescents, crescentHead};
 constexpr Family dremmin{scarlet, 10, crackle, barbedHead};
 

@@ -1,5 +1,3 @@
-#include <vector>
-
 #include "art/effects/catalogue.h"
 #include "art/effects/shapes.h"
 #include "moves/sprites.h"
@@ -23,7 +21,7 @@ double fading(double time) {
 void groundRing(cairo_t* cr, const Palette& palette, double time) {
   const Saved saved(cr);
   cairo_translate(cr, 0, ground);
-  shockwave(cr, {120, 14}, 40, palette.bright, cycle(time * 2.2));
+  shockwave(cr, {120, 14}, 40, palette.bright, time * 1.6);
 }
 
 void openingFlash(cairo_t* cr, const Palette& palette, Moment now) {
@@ -34,60 +32,39 @@ void openingFlash(cairo_t* cr, const Palette& palette, Moment now) {
   });
 }
 
-/// A shell of force, hot at the rim and clear enough inside to show the caster.
-void shell(cairo_t* cr, Moment now) {
+/// A shell of force, hot at its flaming rim and clear enough inside to show the caster.
+void shell(cairo_t* cr, double size, double left, Moment now) {
   const Saved saved(cr);
-  const double size = opening(now.time) + 0.015 * wave(now.picture / 2.0 + 0.25);
-  const double left = 1 - fading(now.time);
+  cairo_translate(cr, caster.x, caster.y);
+  cairo_scale(cr, size, size * 0.86);
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  const auto dome = [&](double inset, Colour colour) {
-    const double x = 100 * size - inset;
-    const double top = mix(caster.y, -164, size) + inset * 1.2;
-    const double base = mix(caster.y, ground, size);
-    blob(cr, {{-x * 0.96, base},
-              {-x * 0.96, base},
-              {-x * 0.96, mix(base, top, 0.42)},
-              {-x * 0.62, mix(base, top, 0.84)},
-              {0, top},
-              {x * 0.62, mix(base, top, 0.84)},
-              {x * 0.96, mix(base, top, 0.42)},
-              {x * 0.96, base},
-              {x * 0.96, base},
-              {0, base + 10}});
+  const auto corona = [&](double inner, double outer, Colour colour) {
+    star(cr, {},
+         {.points = 22, .inner = inner, .outer = outer, .turn = now.time * 0.3, .ragged = 0.8, .seed = now.picture});
     fill(cr, colour);
   };
-  dome(-4, amber.deep.withAlpha(0.85 * left));
-  dome(-2, amber.body.withAlpha(left));
-  dome(3 * left, white.withAlpha(left));
-  dome(7 * left, amber.bright.withAlpha(0.75 * left));
-  dome(14 * left, amber.body.withAlpha(0.5 * left));
-  dome(30 * left, amber.body.withAlpha(0.26 * left));
+  corona(96, 96 + 24 * left, mix(fire.body, amber.deep, 0.4));
+  corona(96 - 2 * left, 96 + 17 * left, amber.body);
+  corona(96 - 7 * left, 96 + 4 * left, white);
+  for (const auto& [depth, colour] : {std::pair{12, amber.bright.withAlpha(0.8 * left)},
+                                      {20, amber.bright.withAlpha(0.45 * left)},
+                                      {34, white.withAlpha(0.14 * left)}}) {
+    circle(cr, {}, 97 - depth * left);
+    fill(cr, colour);
+  }
 }
 
 void paintDome(cairo_t* cr, Moment now) {
-  shell(cr, now);
-  groundRing(cr, amber, now.time);
-  const double size = opening(now.time);
+  const double size = opening(now.time) + 0.04 * now.time;
   const double left = 1 - fading(now.time);
-  for (int i = 0; i < 3; ++i) {
-    const double height = cycle(i / 3.0 + now.time * 1.5);
-    const double turn = 0.25 + 0.14 * wave(height + i * 0.4);
-    const double radius = 106 * size * std::sqrt(1 - height * height * 0.8);
-    crescent(cr,
-             {.radii = {radius, radius * 0.2},
-              .from = turn + 0.3,
-              .to = turn - 0.3,
-              .centre = {0, mix(-26, -146, height)},
-              .tilt = -0.02},
-             8 * left * swell(mix(0.15, 0.9, height)), 0.7);
+  if (now.picture > 0) shell(cr, size, left, now);
+  groundRing(cr, amber, now.time);
+  for (int i = 0; i < 14; ++i) {
+    const Vec2 way = polar((i + noise(i, now.picture) * 0.8) / 14, size);
+    const Vec2 out{way.x, way.y * 0.86};
+    shard(cr, caster + out * mix(78, mix(26, 54, noise(i, now.picture + 20)), left), caster + out * 92, 5 * left);
   }
-  fillLit(cr, amber);
-  for (int i = 0; i < 11; ++i) {
-    const double turn = 0.46 + 0.58 * (i + noise(i, now.picture) * 0.7) / 11;
-    const double from = mix(44, 92, cycle(now.time * 3 + noise(i, 2))) * size;
-    shard(cr, caster + polar(turn, from), caster + polar(turn, from + 28 * left), 5 * left);
-  }
-  fillLit(cr, amber);
+  fill(cr, white);
   openingFlash(cr, amber, now);
 }
 
@@ -113,15 +90,15 @@ void paintPillars(cairo_t* cr, Moment now) {
         tongue(cr, fork, fork + Vec2{side * width * 0.42, -height * 0.36}, width * mix(0.66, 0.35, rise), phase);
       }
     }
-    for (int i = -2; i <= 2; ++i) {
-      const Vec2 root{i * 13.0, ground - 6};
+    for (int i = -1; i <= 1; ++i) {
+      const Vec2 root{i * 17.0, ground - 6};
       const double height = mix(26, 52, noise(i, now.picture)) * share * (1 - fade);
-      tongue(cr, root, root - Vec2{0, height}, 20 * share * (1 - fade), noise(i, now.picture + 1));
+      tongue(cr, root, root - Vec2{0, height}, 24 * share * (1 - fade), noise(i, now.picture + 1));
     }
   });
-  for (int i = 0; i < 12; ++i) {
+  for (int i = 0; i < 8; ++i) {
     const double age = cycle(now.time * 2 + noise(i, 1));
-    const Vec2 at{mix(-104, 104, i / 11.0), mix(-70, -176, age)};
+    const Vec2 at{mix(-104, 104, i / 7.0), mix(-70, -176, age)};
     shard(cr, at + Vec2{0, 14}, at, 4 * swell(age));
   }
   fillLit(cr, fire);
@@ -139,31 +116,23 @@ void cog(cairo_t* cr, Vec2 centre, double radius, double turn) {
   fill(cr, ink);
 }
 
-/// A boiler that bursts: a ring of scalding steam, and flying clockwork.
+/// A boiler that bursts: fire, scalding steam, and flying clockwork.
 void paintBomb(cairo_t* cr, Moment now) {
-  constexpr Palette steam{rgb(0x8d86a3), rgb(0xd8d5e3), white};
-  const double size = opening(now.time) + 0.08 * now.time;
-  const double cooled = progress(now.time, 0.35, 0.7);
-  std::vector<Puff> puffs;
-  for (int i = 0; i < 13; ++i) {
-    const Vec2 out = polar(0.37 + i * 0.063, size * mix(0.9, 1, noise(i, 1)));
-    puffs.push_back({caster + Vec2{out.x * 76, out.y * 64}, size * mix(17, 27, noise(i, now.picture / 2))});
-  }
-  cloud(
-      cr, puffs,
-      {mix(fire.deep, steam.deep, cooled), mix(fire.body, steam.body, cooled), mix(fire.bright, steam.bright, cooled)},
-      fading(now.time) * fading(now.time));
+  constexpr Palette steam{rgb(0x8d86a3), rgb(0xcdc9dc), rgb(0xf1eff7)};
   groundRing(cr, fire, now.time);
   openingFlash(cr, fire, now);
+  if (now.picture == 0) return;
   cairo_translate(cr, caster.x, caster.y);
-  sparks(cr, {.count = 14, .from = 24, .to = 92, .width = 6, .seed = now.picture / 4}, fire, cycle(now.time * 3));
+  cairo_scale(cr, 1, 0.9);
+  fireball(cr, 104, 17, steam, now.time * 0.95);
   for (int i = 0; i < 6; ++i) {
-    const Vec2 at = polar(0.5 + i * 0.1, mix(40, 104, easeOut(now.time))) + Vec2{0, 40 * now.time * now.time};
-    cog(cr, at, mix(6, 10, noise(i, 4)) * (1 - fading(now.time)), now.time + i * 0.1);
+    const double reach = mix(40, mix(84, 110, noise(i, 3)), easeOut(now.time));
+    const Vec2 at = polar(0.46 + (i + 0.6 * noise(i, 2)) * 0.105, reach) + Vec2{0, 40 * now.time * now.time};
+    cog(cr, at, mix(6, 11, noise(i, 4)) * (1 - fading(now.time)), now.time + i * 0.1);
   }
 }
 
-constexpr Box burstBounds{-124, -202, 124, 18};
+constexpr Box burstBounds{-128, -202, 128, 32};
 
 constexpr std::array effects{
     Effect{&moves::sExplosion, burstBounds, paintDome},

@@ -116,7 +116,7 @@ constexpr Box overlay{0, 0, 640, 360};
 
 void paintFlash(cairo_t* cr, Moment /*now*/) {
   rectangle(cr, overlay);
-  fill(cr, amber.bright.withAlpha(0.3));
+  fill(cr, rgb(0xfffbee, 0.28));
 }
 
 void paintSpecialFlash(cairo_t* cr, Moment /*now*/) {

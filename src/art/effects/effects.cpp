@@ -12,6 +12,7 @@ std::optional<Artwork> findArtwork(const engine::Sprite& sprite) {
     const auto found = std::ranges::find(group, &sprite, &Effect::sprite);
     if (found == group.end()) continue;
     const auto paint = [effect = *found](cairo_t* cr, int picture) {
+      cairo_set_tolerance(cr, 0.25);  // Coarser curves paint faster, and nothing here stands still.
       effect.paint(cr, {picture, static_cast<double>(picture) / effect.sprite->pictures});
     };
     return Artwork{.bounds = found->bounds, .paint = paint, .density = found->density};

@@ -13,6 +13,13 @@ constexpr Palette dust{rgb(0xa08f86), rgb(0xdccfbd), rgb(0xfaf3e4)};
 /// A star that is at its brightest at once, and then burns out from the middle.
 void starburst(cairo_t* cr, Star shape, const Palette& palette, double time) {
   if (time >= 1) return;
+  const Saved saved(cr);
+  if (const double hollow = shape.outer * 0.75 * progress(time, 0.4, 1); hollow > 0) {
+    rectangle(cr, around(shape.outer));
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, 0, 0, hollow, 2 * pi, 0);
+    cairo_clip(cr);
+  }
   const double size = mix(0.8, 1, easeOut(time));
   fillHot(cr, palette, [&](double share) {
     Star band = shape;
@@ -20,87 +27,81 @@ void starburst(cairo_t* cr, Star shape, const Palette& palette, double time) {
     band.outer *= size * mix(share, 1, 0.5 * (1 - time));
     star(cr, {}, band);
   });
-  circle(cr, {}, shape.outer * 0.8 * progress(time, 0.25, 1));
-  erase(cr);
-}
-
-void fireball(cairo_t* cr, double radius, int billows, double time) {
-  const double size = radius * mix(0.45, 1, easeOut(time));
-  const Vec2 lift{0, -radius * 0.22 * time * time};
-  std::vector<Puff> puffs{{lift, size * 0.5}};
-  for (int i = 0; i < billows; ++i) {
-    const Vec2 centre = polar((i + 0.5 * noise(i, 3)) / billows, size * mix(0.5, 0.66, noise(i, 4)));
-    puffs.push_back({centre + lift, size * mix(0.24, 0.38, noise(i, 5))});
-  }
-  const double cooled = progress(time, 0.28, 0.5);
-  const Palette tones{mix(fire.deep, smoke.deep, progress(time, 0.15, 0.4)), mix(fire.body, smoke.body, cooled),
-                      mix(mix(fire.bright, fire.body, cooled), smoke.bright, progress(time, 0.5, 0.65))};
-  cloud(cr, puffs, tones, std::pow(progress(time, 0.4, 1), 1.5));
 }
 
 void paintHit(cairo_t* cr, Moment now) {
   cairo_translate(cr, 0, -12);
-  shockwave(cr, {40, 40}, 7, white.withAlpha(0.85), now.time * 1.7);
-  starburst(cr, {.points = 10, .inner = 11, .outer = 50, .turn = 0.09, .ragged = 0.7}, amber, now.time * 2.6);
-  sparks(cr, {.count = 9, .from = 14, .to = 60, .width = 4}, fire, now.time * 1.1);
+  shockwave(cr, {42, 42}, 6, white, now.time * 1.6);
+  sparks(cr, {.count = 9, .from = 22, .to = 62, .width = 4}, amber, now.time * 1.05);
+  starburst(cr, {.points = 8, .inner = 13, .outer = 56, .turn = 0.09, .ragged = 0.75}, amber, now.time * 1.9);
 }
 
 void paintKiExplosion(cairo_t* cr, Moment now) {
-  fireball(cr, 27, 6, now.time);
-  starburst(cr, {.points = 8, .inner = 12, .outer = 36, .ragged = 0.6, .seed = 5}, amber, now.time * 4);
-  sparks(cr, {.count = 7, .from = 12, .to = 44, .seed = 3}, fire, now.time * 1.3);
+  sparks(cr, {.count = 7, .from = 16, .to = 46, .seed = 3}, fire, now.time * 1.3);
+  starburst(cr, {.points = 8, .inner = 17, .outer = 44, .ragged = 0.6, .seed = 5}, amber, now.time * 3.5);
+  if (now.picture > 0) fireball(cr, 28, 9, smoke, now.time);
 }
 
 void paintExplosion(cairo_t* cr, Moment now) {
-  fireball(cr, 72, 9, now.time);
-  starburst(cr, {.points = 14, .inner = 30, .outer = 96, .ragged = 0.65, .seed = 2}, fire, now.time * 4);
-  shockwave(cr, {98, 98}, 9, fire.bright.withAlpha(0.8), now.time * 2.2);
-  sparks(cr, {.count = 12, .from = 30, .to = 100, .width = 5, .seed = 7}, fire, now.time * 1.2);
+  shockwave(cr, {98, 98}, 9, white, now.time * 2.6);
+  starburst(cr, {.points = 14, .inner = 38, .outer = 102, .ragged = 0.65, .seed = 2}, fire, now.time * 5);
+  if (now.picture > 1) fireball(cr, 74, 15, smoke, now.time);
+  sparks(cr, {.count = 10, .from = 44, .to = 102, .width = 5, .seed = 7}, fire, now.time * 1.2);
 }
 
 void paintClash(cairo_t* cr, Moment now) {
-  starburst(cr, {.points = 16, .inner = 30, .outer = 104, .ragged = 0.7, .seed = now.picture / 2}, moon,
-            now.time * 1.9);
-  shockwave(cr, {38, 108}, 9, gale.bright, now.time * 1.2);
-  shockwave(cr, {108, 30}, 22, amber.bright, now.time * 1.4);
+  const int flicker = now.picture / 2;
+  shockwave(cr, {106, 106}, 12, white, now.time * 1.5);
+  shockwave(cr, {80, 80}, 9, storm.bright, now.time * 1.1);
+  sparks(cr, {.count = 12, .from = 40, .to = 108, .width = 6, .seed = 11}, storm, now.time);
   for (int i = 0; i < 4 && now.time < 0.2 * (i + 1); ++i) {
-    const double turn = (i + noise(i, now.picture / 2)) / 4;
-    lightning(cr, polar(turn, mix(20, 70, now.time)), polar(turn + 0.05, 98), storm, i + now.picture / 2);
+    const double turn = (i + noise(i, flicker)) / 4;
+    lightning(cr, polar(turn, mix(24, 70, now.time)), polar(turn + 0.05, 96), storm, i + flicker);
   }
-  sparks(cr, {.count = 14, .from = 30, .to = 108, .width = 5, .seed = 11}, moon, now.time);
+  starburst(cr, {.points = 12, .inner = 32, .outer = 108, .turn = 0.25, .ragged = 0.7, .seed = flicker}, storm,
+            now.time * 1.6);
 }
 
 void paintDust(cairo_t* cr, Moment now) {
-  const double spread = mix(0.35, 1, easeOut(now.time));
-  std::vector<Puff> puffs;
-  for (int i = 0; i < 12; ++i) {
-    const double out = (i + 2) / 13.0;
-    const double side = i % 2 * 2 - 1;
-    const double radius = mix(6, 17, out * mix(0.6, 1, noise(i, 8))) * spread;
-    puffs.push_back({{side * 70 * out * spread, -radius * 0.7 - 16 * out * out * now.time}, radius});
-  }
-  cloud(cr, puffs, dust, std::pow(progress(now.time, 0.2, 1), 1.5));
-  shockwave(cr, {84, 9}, 30, dust.bright, now.time * 1.8);
+  const double spread = mix(0.45, 1, easeOut(now.time));
+  shockwave(cr, {86, 9}, 30, dust.bright, now.time * 1.8);
   for (int i = 0; i < 7; ++i) {
-    const Vec2 at{(i - 3) * 20 * mix(0.25, 1, now.time), -mix(22, 50, noise(i, 9)) * swell(mix(0.1, 1, now.time))};
-    star(cr, at, {.points = 3, .inner = 2.4 * (1 - now.time), .outer = 3.6 * (1 - now.time), .turn = i * now.time});
+    const double height = mix(26, 54, noise(i, 9)) * swell(mix(0.15, 1, now.time));
+    const double size = mix(2.5, 4.5, noise(i, 10)) * (1 - now.time);
+    star(cr, {(i - 3) * 20 * mix(0.4, 1, now.time), -height},
+         {.points = 3, .inner = size * 0.7, .outer = size, .turn = i * now.time});
   }
   fillOutlined(cr, dust.deep, 0.6, smoke.deep);
+  std::vector<Puff> puffs;
+  for (int i = 0; i < 14; ++i) {
+    const double out = 1 - i / 16.0;
+    const double radius = mix(6, 21, out * mix(0.35, 1, noise(i, 8))) * spread;
+    const double lift = i % 3 == 0 ? 20 * out * spread : 0;
+    puffs.push_back({{(i % 2 * 2 - 1) * 68 * out * spread, -radius * 0.7 - lift - 12 * out * now.time}, radius});
+  }
+  cloud(cr, puffs, dust, progress(now.time, 0.25, 1.1));
 }
 
-/// What is left of a figure that moves too fast to be seen: slivers as wide as head, shoulders, waist and legs.
+/// The gust that is left where a figure stood.
 void paintTeleport(cairo_t* cr, Moment now) {
-  constexpr std::array widths{10, 15, 13, 26, 32, 29, 22, 19, 23, 26, 27, 29, 31};
-  for (int row = 0; row < std::ssize(widths); ++row) {
-    const double y = -46 + row * 9;
-    const double way = (row + now.picture) % 2 * 2 - 1;
-    const double slip = way * mix(2, 9, noise(row, now.picture));
-    const double reach = widths[row] * way;
-    shard(cr, {slip - reach * 1.3, y + 2.5}, {slip + reach * 0.9, y + 2.5}, 4.5);
-    fill(cr, steel.deep.withAlpha(0.7));
-    shard(cr, {slip - reach, y}, {slip + reach, y}, 3.6);
-    fillLit(cr, storm);
+  for (int i = -3; i <= 3; ++i) {
+    const double half = mix(56, 26, std::abs(i) / 3.0) * mix(0.75, 1, noise(i, now.picture));
+    const double middle = 8 + 16 * (noise(i, now.picture + 2) - 0.5);
+    const auto line = [&](double along) {
+      return Vec2{i * 8.5 + 4 * wave(along + now.time), middle + mix(half, -half, along)};
+    };
+    ribbon(cr, line, i % 2 == 0 ? 5 : 2.4);
   }
+  for (int i = 0; i < 3; ++i) {
+    crescent(cr,
+             {.radii = {mix(34, 24, std::abs(i - 1)), 8},
+              .from = 0.58,
+              .to = -0.1,
+              .centre = {0, 50 - (i + now.time) * 34},
+              .tilt = -0.03},
+             3.5, 0.7);
+  }
+  fillLit(cr, storm);
 }
 
 constexpr std::array effects{
@@ -108,8 +109,8 @@ constexpr std::array effects{
     Effect{&core::sKiExplosion, around(48), paintKiExplosion},
     Effect{&core::sExplosion2, around(104), paintExplosion},
     Effect{&core::sClash, around(112), paintClash},
-    Effect{&core::sGroundHit, {-92, -58, 92, 12}, paintDust},
-    Effect{&core::sTeleport, {-46, -52, 46, 70}, paintTeleport},
+    Effect{&core::sGroundHit, {-94, -68, 94, 12}, paintDust},
+    Effect{&core::sTeleport, {-40, -58, 40, 74}, paintTeleport},
 };
 
 }  // namespace

@@ -64,8 +64,7 @@ void paintRendfall(cairo_t* cr, Moment now) {
 
 /// Plates of basalt afloat on a ball of lava.
 void paintBoulder(cairo_t* cr, Moment now) {
-  whirl(cr, 6, 26, 48, 11, 2 * now.time);
-  fillOutlined(cr, fire.body, 1, fire.deep);
+  fillHot(cr, fire, [&](double share) { whirl(cr, 3, 28, 50, 13 * share, now.time); });
   orb(cr, 33, fire);
   constexpr int plates = 6;
   for (int i = 0; i < plates; ++i) {

@@ -1,5 +1,7 @@
 #include "art/effects/shapes.h"
 
+#include <vector>
+
 namespace art::effects {
 namespace {
 
@@ -10,7 +12,7 @@ Vec2 leftOf(Vec2 direction) {
 }
 
 void strip(cairo_t* cr, const std::function<Vec2(double)>& line, const std::function<double(double)>& halfWidth) {
-  constexpr int steps = 20;
+  constexpr int steps = 16;
   std::array<Vec2, 2 * steps + 2> outline;
   for (int i = 0; i <= steps; ++i) {
     const double along = static_cast<double>(i) / steps;
@@ -136,19 +138,32 @@ void shockwave(cairo_t* cr, Vec2 radii, double width, Colour colour, double time
 }
 
 void cloud(cairo_t* cr, std::span<const Puff> puffs, const Palette& palette, double decay) {
-  const auto fillPuffs = [&](Colour colour, double share) {
-    for (const auto& [centre, radius] : puffs) {
-      circle(cr, centre + Vec2{-0.35, -0.7} * (radius * (1 - share)), radius * share);
+  for (int i = 0; const Puff& puff : puffs) {
+    const double radius = puff.radius * std::sqrt(1 - progress(decay, 0, mix(0.6, 1, noise(i++, 12))));
+    for (const auto& [colour, share] : {Band{palette.deep, 1}, Band{palette.body, 0.88}, Band{palette.bright, 0.66}}) {
+      circle(cr, puff.centre + Vec2{-0.4, -0.8} * (radius * (1 - share)), radius * share);
       fill(cr, colour);
     }
-  };
-  fillPuffs(palette.deep, 1);
-  fillPuffs(palette.body, 0.84);
-  fillPuffs(palette.bright, 0.5);
-  if (decay <= 0) return;
-  for (const auto& [centre, radius] : puffs) {
-    circle(cr, centre + Vec2{0.3, 0.8} * (radius * (1 - decay)), radius * 1.08 * std::sqrt(decay));
-    erase(cr);
+  }
+}
+
+void fireball(cairo_t* cr, double radius, int billows, const Palette& smoke, double time) {
+  const double size = radius * mix(0.5, 1, easeOut(time));
+  std::vector<Puff> puffs;
+  for (int i = 0; i < billows; ++i) {
+    const double out = 1 - 0.75 * i / billows;
+    const Vec2 centre = polar(i * goldenTurn, size * 0.76 * out) - Vec2{0, radius * 0.24 * time * time};
+    puffs.push_back({centre, size * mix(0.2, 0.36, noise(i, 5)) * mix(1.25, 0.9, out)});
+  }
+  if (time > 0.2) cloud(cr, puffs, smoke, progress(time, 0.45, 1));
+
+  for (int band = 0; const auto& [colour, share] : bands(fire)) {
+    const double heat = 1 - progress(time, 0.2 - band * 0.05, 0.72 - band * 0.12);
+    ++band;
+    for (const Puff& puff : puffs) {
+      circle(cr, puff.centre * (mix(share, 1, 0.2) * mix(0.6, 1, heat)), puff.radius * share * std::sqrt(heat));
+      fill(cr, colour);
+    }
   }
 }
 

@@ -28,6 +28,9 @@ inline constexpr Palette sap{rgb(0x1d7a3a), rgb(0x7fdc3c), rgb(0xe6ffa3)};
 inline constexpr Palette blossom{rgb(0x8f2a72), rgb(0xff7fbd), rgb(0xffdcec)};
 inline constexpr Palette steel{rgb(0x26305c), rgb(0x8fb0e0), rgb(0xdcecff)};
 
+/// Steps of this share of a turn spread any number of things evenly, with no pattern to be seen.
+inline constexpr double goldenTurn = 0.382;
+
 // Timing.
 
 inline double wave(double turns) {
@@ -117,8 +120,10 @@ struct Puff {
   Vec2 centre;
   double radius;
 };
-/// Billows lit from above. They are eaten away from below as `decay` goes from 0 to 1.
+/// Billows lit from above, the last in front. They shrink and part as `decay` goes from 0 to 1.
 void cloud(cairo_t* cr, std::span<const Puff> puffs, const Palette& palette, double decay);
+/// A ball of fire about the origin that swells, cools from its rim into `smoke`, and has blown away at time 1.
+void fireball(cairo_t* cr, double radius, int billows, const Palette& smoke, double time);
 
 /// A ball of energy at the origin that flies right, trailing flames over `length`.
 void comet(cairo_t* cr, double radius, double length, const Palette& palette, double time);
