@@ -63,7 +63,7 @@ inline constexpr engine::Sprite sSpirac{"sSpirac", 6, {-34, -14, 34, 14}};  ///<
 // Bursts rise from 9 or 29 px under the caster's feet and play once. Their length is balance: they hit every 14
 // frames, and end as the last picture comes up.
 inline constexpr engine::Box burstShape{-100, -160, 100, 0};
-inline constexpr engine::Sprite sExplosion{"sExplosion", 12, burstShape};          ///< A dome, in front of the caster.
+inline constexpr engine::Sprite sExplosion{"sExplosion", 12, burstShape};          ///< A shell, in front of the caster.
 inline constexpr engine::Sprite sFaldorSpecial{"sFaldorSpecial", 12, burstShape};  ///< Faldor's pillars of fire.
 inline constexpr engine::Sprite sSelmicBomb{"sSelmicBomb", 12, burstShape};        ///< Side 2's Selmic: a bomb blast.
 

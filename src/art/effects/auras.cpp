@@ -18,7 +18,7 @@ struct Mote {
 
 struct Aura {
   Palette palette;
-  double width = 47;
+  double width = 46;
   int wisps = 6;
   int coils = 0;
   int bolts = 0;
@@ -70,19 +70,18 @@ Vec2 rim(const Aura& aura, double side, double height) {
 
 /// Adds the outline, `inset` inside the rim, with billows that climb it.
 void billowingRim(cairo_t* cr, const Aura& aura, double inset, double time) {
-  constexpr int steps = 44;
+  constexpr int steps = 56;
   cairo_new_sub_path(cr);
   for (int i = -steps; i <= steps; ++i) {
     const double side = i < 0 ? -1 : 1;
     const double height = 1 - std::abs(i) / double{steps};
-    const double phase = height * 3.5 - 2 * time + side * 0.2 - inset * 0.022;
-    const double billow = wave(phase - 0.09 * wave(phase)) * 4.5 * swell(mix(0, 0.85, height));
+    const double phase = height * 4 - 2 * time + side * 0.2 + inset * 0.012;
+    const double strength = swell(height) * (1 + 0.3 * wave(height * 1.3 - time));
+    const double lick = (1 - swell(cycle(phase))) * strength;
     const Vec2 point = rim(aura, side, height);
     const double across = std::abs(point.x) * (1 - inset * swell(mix(0.05, 0.8, height)) / aura.width);
-    cairo_line_to(
-        cr,
-        side * std::max(across + billow * progress(height, 1, 0.85), 0.0) + 5 * height * height * wave(height - time),
-        point.y + inset * 1.6 * height * height);
+    const double sway = 7 * height * height * wave(height - time);
+    cairo_line_to(cr, side * (across + 9 * lick) + sway, point.y + inset * 2 * height * height - 20 * lick * lick);
   }
   cairo_curve_to(cr, aura.width * 0.4, feet + 6, -aura.width * 0.4, feet + 6, rim(aura, -1, 0).x, feet);
 }
@@ -92,10 +91,10 @@ void sheath(cairo_t* cr, const Aura& aura, double time) {
   const Saved saved(cr);
   const Palette& palette = aura.palette;
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  for (const auto& [inset, colour] : {std::pair{-3.0, palette.body.withAlpha(0.7)},
-                                      {-0.5, palette.bright.withAlpha(0.85)},
-                                      {3, palette.body.withAlpha(0.42)},
-                                      {11, palette.body.withAlpha(0.14)}}) {
+  for (const auto& [inset, colour] : {std::pair{-2.0, palette.body.withAlpha(0.75)},
+                                      {1, palette.bright.withAlpha(0.75)},
+                                      {6, palette.body.withAlpha(0.4)},
+                                      {13, palette.body.withAlpha(0.14)}}) {
     billowingRim(cr, aura, inset, time);
     fill(cr, colour);
   }
@@ -108,11 +107,11 @@ void wisps(cairo_t* cr, const Aura& aura, double time) {
     for (int i = 0; i < aura.wisps; ++i) {
       const double side = i % 2 * 2 - 1;
       const double age = cycle(time + i * goldenTurn);
-      const Vec2 root = rim(aura, side, 0.04 + 0.7 * i / aura.wisps) + Vec2{side * 10 * age, -34 * age};
+      const Vec2 root = rim(aura, side, 0.04 + 0.7 * i / aura.wisps) + Vec2{side * 14 * age, -34 * age};
       const auto line = [&](double along) {
         return root + Vec2{side * (9 * along + 3.5 * wave(along - age)), -40 * along};
       };
-      ribbon(cr, line, aura.width * 0.22 * swell(age) * share, 0.3);
+      ribbon(cr, line, aura.width * 0.16 * swell(age) * share, 0.3);
     }
     fill(cr, colour);
   }

@@ -43,9 +43,9 @@ void shell(cairo_t* cr, double size, double left, Moment now) {
          {.points = 22, .inner = inner, .outer = outer, .turn = now.time * 0.3, .ragged = 0.8, .seed = now.picture});
     fill(cr, colour);
   };
-  corona(96, 96 + 24 * left, mix(fire.body, amber.deep, 0.4));
-  corona(96 - 2 * left, 96 + 17 * left, amber.body);
-  corona(96 - 7 * left, 96 + 4 * left, white);
+  corona(96, 96 + 34 * left, mix(fire.body, amber.deep, 0.4));
+  corona(96 - 2 * left, 96 + 25 * left, amber.body);
+  corona(96 - 7 * left, 96 + 10 * left, white);
   for (const auto& [depth, colour] : {std::pair{12, amber.bright.withAlpha(0.8 * left)},
                                       {20, amber.bright.withAlpha(0.45 * left)},
                                       {34, white.withAlpha(0.14 * left)}}) {
@@ -54,7 +54,7 @@ void shell(cairo_t* cr, double size, double left, Moment now) {
   }
 }
 
-void paintDome(cairo_t* cr, Moment now) {
+void paintNova(cairo_t* cr, Moment now) {
   const double size = opening(now.time) + 0.04 * now.time;
   const double left = 1 - fading(now.time);
   if (now.picture > 0) shell(cr, size, left, now);
@@ -65,6 +65,13 @@ void paintDome(cairo_t* cr, Moment now) {
     shard(cr, caster + out * mix(78, mix(26, 54, noise(i, now.picture + 20)), left), caster + out * 92, 5 * left);
   }
   fill(cr, white);
+  for (int i = 0; i < 3 && now.picture > 0; ++i) {
+    const double turn = i / 3.0 + now.picture * 0.13;
+    const Arc orbit{
+        .radii = Vec2{122, 44} * size, .from = turn, .to = turn + 0.4, .centre = caster, .tilt = i * 0.09 - 0.09};
+    crescent(cr, orbit, 6 * left, 0.75);
+  }
+  fillLit(cr, amber);
   openingFlash(cr, amber, now);
 }
 
@@ -85,6 +92,7 @@ void paintPillars(cairo_t* cr, Moment now) {
       const Vec2 root{pillar.x, ground - 14 - 70 * fade * fade};
       tongue(cr, root, {pillar.x, ground - height}, width, phase);
       for (const double side : {-1.0, 1.0}) {
+        if (share < 0.5) break;  // Forks are not white-hot.
         const double rise = cycle(phase + side / 4);
         const Vec2 fork = root + Vec2{side * width * 0.2, -height * 0.45 * rise};
         tongue(cr, fork, fork + Vec2{side * width * 0.42, -height * 0.36}, width * mix(0.66, 0.35, rise), phase);
@@ -124,18 +132,18 @@ void paintBomb(cairo_t* cr, Moment now) {
   if (now.picture == 0) return;
   cairo_translate(cr, caster.x, caster.y);
   cairo_scale(cr, 1, 0.9);
-  fireball(cr, 104, 17, steam, now.time * 0.95);
+  fireball(cr, 104, 12, steam, now.time * 0.95);
   for (int i = 0; i < 6; ++i) {
-    const double reach = mix(40, mix(84, 110, noise(i, 3)), easeOut(now.time));
+    const double reach = mix(66, mix(88, 112, noise(i, 3)), easeOut(now.time));
     const Vec2 at = polar(0.46 + (i + 0.6 * noise(i, 2)) * 0.105, reach) + Vec2{0, 40 * now.time * now.time};
     cog(cr, at, mix(6, 11, noise(i, 4)) * (1 - fading(now.time)), now.time + i * 0.1);
   }
 }
 
-constexpr Box burstBounds{-128, -202, 128, 32};
+constexpr Box burstBounds{-136, -202, 136, 40};
 
 constexpr std::array effects{
-    Effect{&moves::sExplosion, burstBounds, paintDome},
+    Effect{&moves::sExplosion, burstBounds, paintNova},
     Effect{&moves::sFaldorSpecial, burstBounds, paintPillars},
     Effect{&moves::sSelmicBomb, burstBounds, paintBomb},
 };

@@ -7,7 +7,7 @@
 namespace art::effects {
 namespace {
 
-constexpr Palette smoke{rgb(0x332b44), rgb(0x5d5470), rgb(0x8d839c)};
+constexpr Palette smoke{rgb(0x433a56), rgb(0x6d6480), rgb(0x968da6)};
 constexpr Palette dust{rgb(0xa08f86), rgb(0xdccfbd), rgb(0xfaf3e4)};
 
 /// A star that is at its brightest at once, and then burns out from the middle.
@@ -39,13 +39,13 @@ void paintHit(cairo_t* cr, Moment now) {
 void paintKiExplosion(cairo_t* cr, Moment now) {
   sparks(cr, {.count = 7, .from = 16, .to = 46, .seed = 3}, fire, now.time * 1.3);
   starburst(cr, {.points = 8, .inner = 17, .outer = 44, .ragged = 0.6, .seed = 5}, amber, now.time * 3.5);
-  if (now.picture > 0) fireball(cr, 28, 9, smoke, now.time);
+  if (now.picture > 0) fireball(cr, 28, 7, smoke, now.time);
 }
 
 void paintExplosion(cairo_t* cr, Moment now) {
   shockwave(cr, {98, 98}, 9, white, now.time * 2.6);
   starburst(cr, {.points = 14, .inner = 38, .outer = 102, .ragged = 0.65, .seed = 2}, fire, now.time * 5);
-  if (now.picture > 1) fireball(cr, 74, 15, smoke, now.time);
+  if (now.picture > 1) fireball(cr, 72, 11, smoke, now.time);
   sparks(cr, {.count = 10, .from = 44, .to = 102, .width = 5, .seed = 7}, fire, now.time * 1.2);
 }
 
@@ -76,7 +76,7 @@ void paintDust(cairo_t* cr, Moment now) {
   for (int i = 0; i < 14; ++i) {
     const double out = 1 - i / 16.0;
     const double radius = mix(6, 21, out * mix(0.35, 1, noise(i, 8))) * spread;
-    const double lift = i % 3 == 0 ? 20 * out * spread : 0;
+    const double lift = i % 3 == 0 ? 14 * out * spread : 0;
     puffs.push_back({{(i % 2 * 2 - 1) * 68 * out * spread, -radius * 0.7 - lift - 12 * out * now.time}, radius});
   }
   cloud(cr, puffs, dust, progress(now.time, 0.25, 1.1));
@@ -84,23 +84,19 @@ void paintDust(cairo_t* cr, Moment now) {
 
 /// The gust that is left where a figure stood.
 void paintTeleport(cairo_t* cr, Moment now) {
-  for (int i = -3; i <= 3; ++i) {
-    const double half = mix(56, 26, std::abs(i) / 3.0) * mix(0.75, 1, noise(i, now.picture));
-    const double middle = 8 + 16 * (noise(i, now.picture + 2) - 0.5);
-    const auto line = [&](double along) {
-      return Vec2{i * 8.5 + 4 * wave(along + now.time), middle + mix(half, -half, along)};
-    };
-    ribbon(cr, line, i % 2 == 0 ? 5 : 2.4);
-  }
-  for (int i = 0; i < 3; ++i) {
-    crescent(cr,
-             {.radii = {mix(34, 24, std::abs(i - 1)), 8},
-              .from = 0.58,
-              .to = -0.1,
-              .centre = {0, 50 - (i + now.time) * 34},
-              .tilt = -0.03},
-             3.5, 0.7);
-  }
+  const auto slivers = [&](double width) {
+    for (int i = -4; i <= 4; ++i) {
+      const double half = mix(58, 20, std::abs(i) / 4.0) * mix(0.6, 1, noise(i, now.picture));
+      const Vec2 middle{i * 7.0, 8 + (56 - half) * (noise(i, now.picture + 2) - 0.5) * 1.4};
+      const Vec2 reach{half * 0.1, -half};
+      shard(cr, middle - reach, middle + reach, width * (i % 2 == 0 ? 1 : 0.45));
+    }
+  };
+  slivers(15);
+  fill(cr, storm.body.withAlpha(0.35));
+  slivers(4.5);
+  glint(cr, {now.picture == 0 ? -18.0 : 20.0, -28}, 11);
+  glint(cr, {now.picture == 0 ? 22.0 : -16.0, 42}, 8);
   fillLit(cr, storm);
 }
 

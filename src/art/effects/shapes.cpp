@@ -24,6 +24,21 @@ void strip(cairo_t* cr, const std::function<Vec2(double)>& line, const std::func
   polygon(cr, outline);
 }
 
+/// A round shape with a few lobes.
+void billow(cairo_t* cr, Vec2 centre, double radius, int seed) {
+  constexpr int lobes = 5;
+  const auto dent = [&](int i) { return noise(seed, 13) + (i + 0.5 * noise(i % lobes, seed)) / lobes; };
+  const Vec2 start = centre + polar(dent(0), radius * 0.85);
+  cairo_move_to(cr, start.x, start.y);
+  for (int i = 0; i < lobes; ++i) {
+    const Vec2 leaving = centre + polar(mix(dent(i), dent(i + 1), 0.2), radius * 1.2);
+    const Vec2 arriving = centre + polar(mix(dent(i), dent(i + 1), 0.8), radius * 1.2);
+    const Vec2 end = centre + polar(dent(i + 1), radius * 0.85);
+    cairo_curve_to(cr, leaving.x, leaving.y, arriving.x, arriving.y, end.x, end.y);
+  }
+  cairo_close_path(cr);
+}
+
 }  // namespace
 
 void star(cairo_t* cr, Vec2 centre, const Star& shape) {
@@ -138,32 +153,32 @@ void shockwave(cairo_t* cr, Vec2 radii, double width, Colour colour, double time
 }
 
 void cloud(cairo_t* cr, std::span<const Puff> puffs, const Palette& palette, double decay) {
-  for (int i = 0; const Puff& puff : puffs) {
-    const double radius = puff.radius * std::sqrt(1 - progress(decay, 0, mix(0.6, 1, noise(i++, 12))));
-    for (const auto& [colour, share] : {Band{palette.deep, 1}, Band{palette.body, 0.88}, Band{palette.bright, 0.66}}) {
-      circle(cr, puff.centre + Vec2{-0.4, -0.8} * (radius * (1 - share)), radius * share);
-      fill(cr, colour);
+  const Saved saved(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  const double density = 1 - decay * decay * 0.8;
+  for (const auto& [colour, share] : {Band{palette.deep, 1}, Band{palette.body, 0.86}, Band{palette.bright, 0.52}}) {
+    for (int i = 0; const Puff& puff : puffs) {
+      const double radius = puff.radius * std::sqrt(1 - progress(decay, 0.2, mix(0.8, 1.15, noise(++i, 12))));
+      billow(cr, puff.centre + Vec2{-0.45, -0.85} * (radius * (1 - share)), radius * share, i);
     }
+    fill(cr, colour.withAlpha(density));
   }
 }
 
 void fireball(cairo_t* cr, double radius, int billows, const Palette& smoke, double time) {
-  const double size = radius * mix(0.5, 1, easeOut(time));
+  const double size = radius * mix(0.66, 1, easeOut(time));
   std::vector<Puff> puffs;
   for (int i = 0; i < billows; ++i) {
-    const double out = 1 - 0.75 * i / billows;
-    const Vec2 centre = polar(i * goldenTurn, size * 0.76 * out) - Vec2{0, radius * 0.24 * time * time};
-    puffs.push_back({centre, size * mix(0.2, 0.36, noise(i, 5)) * mix(1.25, 0.9, out)});
+    const double out = 1 - 0.8 * i / billows;
+    const Vec2 centre = polar(i * goldenTurn, size * 0.72 * out) - Vec2{0, radius * 0.2 * time * time};
+    puffs.push_back({centre, size * mix(0.27, 0.38, noise(i, 5)) * mix(1.25, 0.9, out)});
   }
-  if (time > 0.2) cloud(cr, puffs, smoke, progress(time, 0.45, 1));
+  if (time > 0.25) cloud(cr, puffs, smoke, progress(time, 0.45, 1));
 
-  for (int band = 0; const auto& [colour, share] : bands(fire)) {
-    const double heat = 1 - progress(time, 0.2 - band * 0.05, 0.72 - band * 0.12);
-    ++band;
-    for (const Puff& puff : puffs) {
-      circle(cr, puff.centre * (mix(share, 1, 0.2) * mix(0.6, 1, heat)), puff.radius * share * std::sqrt(heat));
-      fill(cr, colour);
-    }
+  for (const auto& [colour, share] : bands(fire)) {
+    const double heat = std::sqrt(1 - progress(time, 0.25 * share, mix(0.36, 0.7, share)));
+    for (int i = 0; const Puff& puff : puffs) billow(cr, puff.centre * (share * heat), puff.radius * share * heat, ++i);
+    fill(cr, colour);
   }
 }
 

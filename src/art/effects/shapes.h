@@ -120,7 +120,7 @@ struct Puff {
   Vec2 centre;
   double radius;
 };
-/// Billows lit from above, the last in front. They shrink and part as `decay` goes from 0 to 1.
+/// Billows lit from above. They thin out and part as `decay` goes from 0 to 1.
 void cloud(cairo_t* cr, std::span<const Puff> puffs, const Palette& palette, double decay);
 /// A ball of fire about the origin that swells, cools from its rim into `smoke`, and has blown away at time 1.
 void fireball(cairo_t* cr, double radius, int billows, const Palette& smoke, double time);
