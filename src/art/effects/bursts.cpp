@@ -76,6 +76,7 @@ void paintNova(cairo_t* cr, Moment now) {
 }
 
 void paintPillars(cairo_t* cr, Moment now) {
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
   groundRing(cr, fire, now.time);
   struct Pillar {
     double x;

@@ -166,12 +166,14 @@ void cloud(cairo_t* cr, std::span<const Puff> puffs, const Palette& palette, dou
 }
 
 void fireball(cairo_t* cr, double radius, int billows, const Palette& smoke, double time) {
+  const Saved saved(cr);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);  // There are many edges, and none is seen for long.
   const double size = radius * mix(0.66, 1, easeOut(time));
   std::vector<Puff> puffs;
   for (int i = 0; i < billows; ++i) {
-    const double out = 1 - 0.8 * i / billows;
-    const Vec2 centre = polar(i * goldenTurn, size * 0.72 * out) - Vec2{0, radius * 0.2 * time * time};
-    puffs.push_back({centre, size * mix(0.27, 0.38, noise(i, 5)) * mix(1.25, 0.9, out)});
+    const double out = std::sqrt(1 - 1.0 * i / billows);
+    const Vec2 centre = polar(i * goldenTurn, size * 0.7 * out) - Vec2{0, radius * 0.2 * time * time};
+    puffs.push_back({centre, size * mix(0.27, 0.38, noise(i, 5)) * mix(1.4, 0.92, out)});
   }
   if (time > 0.25) cloud(cr, puffs, smoke, progress(time, 0.45, 1));
 
