@@ -44,6 +44,12 @@ void crop(Image& image) {
 
 }  // namespace
 
+void paintPicture(cairo_t* cr, const Artwork& artwork, int picture) {
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  artwork.paint(cr, picture);
+}
+
 Image render(const Artwork& artwork, int picture) {
   const double density = artwork.density;
   Image image{.density = density, .opaque = artwork.opaque};
@@ -60,9 +66,7 @@ Image render(const Artwork& artwork, int picture) {
     const Canvas canvas(cairo_create(surface.get()));
     cairo_translate(canvas.get(), -image.left, -image.top);
     cairo_scale(canvas.get(), density, density);
-    cairo_set_line_join(canvas.get(), CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(canvas.get(), CAIRO_LINE_CAP_ROUND);
-    artwork.paint(canvas.get(), picture);
+    paintPicture(canvas.get(), artwork, picture);
     cairo_surface_flush(surface.get());
   }
   if (!artwork.opaque) crop(image);

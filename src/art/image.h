@@ -21,6 +21,9 @@ struct Image {
   std::vector<std::uint32_t> pixels;  ///< Premultiplied ARGB, row after row.
 };
 
+/// Paints with the round joins and caps that all artwork expects.
+void paintPicture(cairo_t* cr, const Artwork& artwork, int picture);
+
 Image render(const Artwork& artwork, int picture);
 
 /// The text's look, with its origin at the draw's position. Position and alpha are left to the caller.

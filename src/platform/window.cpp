@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <string_view>
 
+#include "platform/icon.h"
 #include "platform/letterbox.h"
 
 namespace platform {
@@ -19,6 +21,12 @@ Subsystem startVideo() {
   // Without its folder Wayland cannot work, and says so on the standard error stream.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
   return Subsystem(SDL_INIT_VIDEO);
+}
+
+/// Spares a machine without one the loading of an OpenGL emulator, whose 70 MB are never given back.
+bool mayHaveGpu() {
+  constexpr std::array devices{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"};
+  return std::ranges::any_of(devices, [](const char* device) { return std::filesystem::exists(device); });
 }
 
 /// OpenGL may be there and yet be run by the processor, far slower than the compositor.
@@ -44,7 +52,7 @@ Window::Window() : video_(startVideo()) {
   // Or SDL would show the software renderer's frames through OpenGL.
   if (SDL_GetCurrentVideoDriver() == "x11"sv) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
-  open(SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (mayHaveGpu()) open(SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (target_ && usesGpu(target_.get())) {
     renderer_ = makeTextureRenderer(target_.get(), art::findArtwork);
   } else {
@@ -52,6 +60,7 @@ Window::Window() : video_(startVideo()) {
     if (!target_) throw SdlError("cannot draw in the window");
     renderer_ = makeSoftwareRenderer(target_.get(), art::findArtwork);
   }
+  setIcon(handle());
   SDL_ShowWindow(handle());
 }
 

@@ -20,7 +20,7 @@ void show(cairo_t* cr, const art::Artwork& artwork, int picture, double alpha) {
   art::rectangle(cr, artwork.bounds);
   cairo_clip(cr);
   cairo_push_group(cr);
-  artwork.paint(cr, picture);
+  art::paintPicture(cr, artwork, picture);
   cairo_pop_group_to_source(cr);
   cairo_paint_with_alpha(cr, alpha);
 }
@@ -57,7 +57,6 @@ Picture drawnByCairo(const engine::DrawList& list, render::Size size) {
                                           size.width, size.height, size.width * 4));
   const art::Canvas canvas(cairo_create(surface.get()));
   cairo_t* cr = canvas.get();
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_translate(cr, size.width / 2.0, size.height / 2.0);
   turn(cr, list.viewAngle);
   cairo_scale(cr, size.width / list.view.width(), size.height / list.view.height());

@@ -19,14 +19,18 @@ struct Picture {
   std::vector<render::Pixel> pixels;
 };
 
-/// The share of the pixels in which a colour channel differs by more than `tolerance`.
+/// Whether a colour channel differs by more than `tolerance`.
+inline bool differ(render::Pixel a, render::Pixel b, int tolerance) {
+  const auto gap = [=](int shift) {
+    return std::abs(static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff));
+  };
+  return std::max({gap(0), gap(8), gap(16)}) > tolerance;
+}
+
 inline double shareDiffering(const Picture& a, const Picture& b, int tolerance) {
   int differing = 0;
   for (std::size_t i = 0; i < a.pixels.size(); ++i) {
-    const auto gap = [&](int shift) {
-      return std::abs(static_cast<int>(a.pixels[i] >> shift & 0xff) - static_cast<int>(b.pixels[i] >> shift & 0xff));
-    };
-    if (std::max({gap(0), gap(8), gap(16)}) > tolerance) ++differing;
+    if (differ(a.pixels[i], b.pixels[i], tolerance)) ++differing;
   }
   return differing / static_cast<double>(a.pixels.size());
 }

@@ -1,0 +1,150 @@
+// The real program on a display of its own, worked from outside.
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "frontend/layout.h"
+#include "support/picture.h"
+#include "support/play.h"
+#include "support/process.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using support::Picture;
+using support::Process;
+
+const std::string program = "'" SKYFIST_PROGRAM "'";
+
+template <class Condition>
+bool eventually(Condition holds) {
+  const auto deadline = std::chrono::steady_clock::now() + 60s;
+  while (!holds()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(10ms);
+  }
+  return true;
+}
+
+std::optional<int> exitStatusOf(Process& process) {
+  eventually([&] { return process.exitStatus().has_value(); });
+  return process.exitStatus();
+}
+
+class TemporaryFolder {
+ public:
+  TemporaryFolder() { std::filesystem::create_directory(path); }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  ~TemporaryFolder() { std::filesystem::remove_all(path); }
+
+  const std::string path = testing::TempDir() + "skyfist-screen-" + std::to_string(getpid());
+};
+
+/// Every input also goes to a twin of the game without a window, which says what the screen should come to show.
+class Program : public testing::Test {
+ protected:
+  /// The key stays down until the screen has answered, so that two presses cannot fall into one frame.
+  testing::AssertionResult pressLeadsTo(engine::Key key, const std::string& keysym, std::string_view room) {
+    xdotool("keydown " + keysym);
+    twin_.tap(key);
+    const testing::AssertionResult result = shows(room);
+    xdotool("keyup " + keysym);
+    return result;
+  }
+
+  void tap(engine::Key key, const std::string& keysym) {
+    xdotool("key " + keysym);
+    twin_.tap(key);
+  }
+
+  void click(engine::Vec2 at) {
+    const std::string place = std::to_string(static_cast<int>(at.x)) + ' ' + std::to_string(static_cast<int>(at.y));
+    xdotool("mousemove " + place + " click 1");
+    twin_.script("pointer " + place + " down; pointer " + place + " up");
+  }
+
+  /// Waits for the screen to show most of what has changed for the twin. The two are not in step, so figures that
+  /// breathe and entries that pulse never match exactly.
+  testing::AssertionResult shows(std::string_view room) {
+    twin_.run(2 * support::Play::introFrames);
+    if (twin_.room() != room) return testing::AssertionFailure() << "the input leads to " << twin_.room();
+    const Picture before = expected_;
+    engine::DrawList list;
+    twin_.world().draw(list);
+    compositor_.draw(list, expected_.frame());
+
+    double shown = 0;
+    if (eventually([&] { return (shown = shareOfChangeShown(before)) > 0.85; })) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the screen shows only " << shown << " of the change to " << room;
+  }
+
+  static void xdotool(const std::string& arguments) {
+    Process process("xdotool " + arguments);
+    EXPECT_EQ(exitStatusOf(process), 0) << arguments;
+  }
+
+  std::optional<int> exitStatus() { return exitStatusOf(game_); }
+
+ private:
+  double shareOfChangeShown(const Picture& before) const {
+    constexpr int tolerance = 12;
+    const Picture actual = screen();
+    double changed = 0;
+    double shown = 0;
+    for (std::size_t i = 0; i < actual.pixels.size(); ++i) {
+      if (!support::differ(before.pixels[i], expected_.pixels[i], 2 * tolerance)) continue;
+      ++changed;
+      if (!support::differ(actual.pixels[i], expected_.pixels[i], tolerance)) ++shown;
+    }
+    return changed == 0 ? 0 : shown / changed;
+  }
+
+  /// The X server keeps its pixels at the end of this file.
+  Picture screen() const {
+    Picture picture;
+    const auto bytes = static_cast<std::streamsize>(picture.pixels.size() * sizeof(render::Pixel));
+    std::ifstream file(folder_.path + "/Xvfb_screen0", std::ios::binary);
+    file.seekg(-bytes, std::ios::end).read(reinterpret_cast<char*>(picture.pixels.data()), bytes);
+    return picture;
+  }
+
+  TemporaryFolder folder_;
+  support::VirtualDisplay display_{"-screen 0 1280x720x24 -nocursor -fbdir '" + folder_.path + "'"};
+  // With no audio device, and with no real pad to take over from the keyboard.
+  Process game_{"env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none SDL_GAMECONTROLLER_IGNORE_DEVICES_EXCEPT=0x1/0x1 " +
+                program};
+  support::Play twin_;
+  render::Compositor compositor_;
+  Picture expected_;
+};
+
+TEST_F(Program, GoesFromTheMenuThroughAPickAFightAndAPauseToExit) {
+  using engine::Key;
+  ASSERT_TRUE(shows("MainMenu"));
+  ASSERT_TRUE(pressLeadsTo(Key::S, "s", "MainMenu"));
+  ASSERT_TRUE(pressLeadsTo(Key::S, "s", "MainMenu"));
+  ASSERT_TRUE(pressLeadsTo(Key::Enter, "Return", "Character_Select_LocalVS"));
+  tap(Key::Enter, "Return");
+  ASSERT_TRUE(pressLeadsTo(Key::Space, "space", "Fight_LocalVS"));
+  ASSERT_TRUE(pressLeadsTo(Key::Esc, "Escape", "PauseMenu2"));
+
+  constexpr engine::Vec2 pauseExit = frontend::layout::pauseMenu[4];
+  constexpr engine::Vec2 mainExit = frontend::layout::mainMenu[6];
+  click(pauseExit);
+  ASSERT_TRUE(shows("MainMenu"));
+  click(mainExit);
+  EXPECT_EQ(exitStatus(), 0);
+}
+
+TEST(ProgramWithoutADisplay, SaysSoInOneLineAndFails) {
+  Process game("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER " + program + " 2>&1");
+  ASSERT_EQ(exitStatusOf(game), 1);
+  EXPECT_THAT(game.read(), testing::MatchesRegex("skyfist: cannot open a display[^\n]*\n"));
+}
+
+}  // namespace
