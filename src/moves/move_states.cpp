@@ -4,6 +4,8 @@
 #include <cassert>
 
 #include "moves/charge.h"
+#include "moves/computer_melee.h"
+#include "moves/human_melee.h"
 #include "moves/own_hold.h"
 #include "moves/special.h"
 #include "moves/transformation.h"
@@ -16,8 +18,8 @@ using core::StateIndex;
 
 std::vector<MoveState> bindRows() {
   std::vector<MoveState> states;
-  // Melee.
-
+  bindHumanMelee(states);
+  bindComputerMelee(states);
   bindCharges(states);
   bindTransformations(states);
   bindSpecials(states);
