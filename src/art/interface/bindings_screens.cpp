@@ -1,0 +1,112 @@
+#include <array>
+#include <optional>
+#include <string>
+
+#include "art/interface/catalogue.h"
+#include "art/interface/pictograms.h"
+#include "art/interface/sky.h"
+#include "art/interface/style.h"
+#include "frontend/layout.h"
+#include "frontend/sprites.h"
+
+// The tables in which the bindings screens place their glyphs.
+
+namespace art::interface {
+namespace {
+
+namespace layout = frontend::layout;
+
+constexpr Box sheet{112, 66, 912, 520};
+constexpr double signX = 156;
+constexpr double captionX = 188;
+
+struct Row {
+  pictogram::Paint sign;
+  std::string_view name;
+  std::string_view remark;
+};
+
+constexpr std::array<Row, 6> controls{{
+    {pictogram::fist, "Attack", "Press again to chain a combo"},
+    {pictogram::shield, "Block", "Hold to keep your guard up"},
+    {pictogram::bolt, "Charge", "Hold to gather ki"},
+    {pictogram::comet, "Ki blast", "Costs 5 ki"},
+    {pictogram::dash, "Teleport", "Costs 30 ki"},
+    {pictogram::flame, "Transform", "Costs 100 ki; five fighters can"},
+}};
+
+struct SpecialRow {
+  std::string_view remark;
+  std::optional<int> direction;  ///< Side 1's, in quarter turns from the right.
+};
+
+constexpr std::array<SpecialRow, 4> specials{{
+    {"Down", 1},
+    {"No direction; also in the air", {}},
+    {"Up; also in the air", 3},
+    {"Toward the opponent", 0},
+}};
+
+void paintSheet(cairo_t* cr, std::string_view title, const std::array<double, 2>& columns, std::string_view footnote) {
+  {
+    const Placed screen(cr, {}, layout::bindingsRoom.x / layout::menuRoom.x);
+    paintSky(cr, Hour::night);
+    titleTab(cr, title);
+    footer(cr);
+  }
+  panel(cr, sheet, 1.6);
+  for (int side = 0; side < 2; ++side) {
+    const Placed placed(cr, {columns[side], sheet.top});
+    plate(cr, around(84, 14), sideTones[side], cream, 1.5);
+    label(cr, "PLAYER " + std::to_string(side + 1), {}, 19, white);
+  }
+  caption(cr, footnote, {sheet.centre().x, 495}, 14, mist);
+}
+
+void paintRow(cairo_t* cr, const Row& row, double y) {
+  rectangle(cr, {sheet.left + 14, y - 29, sheet.right - 14, y + 29}, 6);
+  fill(cr, night.light.withAlpha(0.5));
+  label(cr, row.name, {captionX, y - 9}, 22, white, Align::left);
+  caption(cr, row.remark, {captionX, y + 14}, 13, mist, Align::left);
+  const Placed placed(cr, {signX, y}, 1.45);
+  row.sign(cr, brass.body);
+}
+
+void paintControls(cairo_t* cr) {
+  paintSheet(cr, "CONTROLS", layout::controlsColumns, "Move with the left stick, W A S D or the arrow keys. Jump with the bottom button, W or Up.");
+  for (std::size_t row = 0; row < controls.size(); ++row) paintRow(cr, controls[row], layout::controlsRows[row]);
+}
+
+/// Stands between the two glyphs. Forward is to the left for side 2.
+void paintDirection(cairo_t* cr, std::optional<int> direction, int side, Vec2 at) {
+  if (!direction) {
+    label(cr, "+", at, 28, brass.body);
+    return;
+  }
+  const Placed placed(cr, at, Vec2{side == 0 ? 1.4 : -1.4, 1.4});
+  pictogram::arrow(cr, brass.body, *direction);
+}
+
+void paintSpecials(cairo_t* cr) {
+  paintSheet(cr, "SPECIALS", {456, 772}, "With more than 100 ki: hold Charge, hold the direction, then press Ki blast.");
+  caption(cr, "IN THE AIR", {sheet.left + 18, 116}, 15, brass.body, Align::left);
+  caption(cr, "ON THE GROUND", {sheet.left + 18, 216}, 15, brass.body, Align::left);
+  for (std::size_t i = 0; i < specials.size(); ++i) {
+    const layout::SpecialsRow& place = layout::specialsRows[i];
+    const std::string number = std::to_string(i + 1);
+    paintRow(cr, {pictogram::star, "Special " + number, specials[i].remark}, place.y);
+    caption(cr, number, {signX, place.y}, 20, ink);
+    for (int side = 0; side < 2; ++side) {
+      paintDirection(cr, specials[i].direction, side, {(place.charge[side] + place.blast[side]) / 2, place.y});
+    }
+  }
+}
+
+}  // namespace
+
+void addBindingsScreens(Catalogue& catalogue) {
+  catalogue.emplace(&frontend::bgControls, backdrop(layout::bindingsRoom, paintControls));
+  catalogue.emplace(&frontend::bgSpecials, backdrop(layout::bindingsRoom, paintSpecials));
+}
+
+}  // namespace art::interface

@@ -1,0 +1,180 @@
+#include <functional>
+
+#include "art/interface/catalogue.h"
+#include "art/interface/pictograms.h"
+#include "art/interface/style.h"
+#include "frontend/sprites.h"
+
+// Pad buttons and keys, about 70 units high.
+
+namespace art::interface {
+namespace {
+
+using Paint = std::function<void(cairo_t*)>;
+
+constexpr Tones slate{rgb(0x8a84b8), rgb(0x3c3663), rgb(0x262144)};
+constexpr Tones ivory{white, rgb(0xf3eee4), rgb(0xa9a2c0)};
+
+/// A cap whose shape is `outline`, standing on its own side wall.
+void cap(cairo_t* cr, const Tones& tones, const Paint& outline) {
+  {
+    const Placed wall(cr, {0, 4});
+    outline(cr);
+    fillOutlined(cr, tones.shade, 3);
+  }
+  const Placed top(cr, {0, -3});
+  outline(cr);
+  fillOutlined(cr, tones.body, 3);
+  outline(cr);
+  stroke(cr, tones.light, 2.5);
+}
+
+Paint key(std::string_view name, double size = 42, double halfWidth = 29) {
+  return [=](cairo_t* cr) {
+    cap(cr, ivory, [halfWidth](cairo_t* c) { rectangle(c, around(halfWidth, 27), 8); });
+    caption(cr, name, {0, -3}, size, ink);
+  };
+}
+
+/// A wide key that bears a line with an arrowhead at its left end.
+Paint arrowKey(bool hooked) {
+  return [hooked](cairo_t* cr) {
+    key("", 1, 36)(cr);
+    polyline(cr, {{-10, 0}, {19, 0}, {19, hooked ? -16.0 : 0.0}});
+    stroke(cr, ink, 6);
+    polygon(cr, {{-23, 0}, {-7, -12}, {-7, 12}});
+    fill(cr, ink);
+  };
+}
+
+void roundCap(cairo_t* cr) {
+  cap(cr, slate, [](cairo_t* c) { circle(c, {}, 30); });
+}
+
+Paint letterButton(std::string_view letter) {
+  return [letter](cairo_t* cr) {
+    roundCap(cr);
+    caption(cr, letter, {0, -3}, 44, white);
+  };
+}
+
+Paint shapeButton(const Paint& shape) {
+  return [shape](cairo_t* cr) {
+    roundCap(cr);
+    const Placed top(cr, {0, -3});
+    shape(cr);
+    stroke(cr, white, 5);
+  };
+}
+
+void cross(cairo_t* cr) {
+  polyline(cr, {{-12, -12}, {12, 12}});
+  polyline(cr, {{12, -12}, {-12, 12}});
+}
+
+Paint shoulder(std::string_view name) {
+  return [name](cairo_t* cr) {
+    cap(cr, slate, [](cairo_t* c) { rectangle(c, around(36, 21), 13); });
+    caption(cr, name, {0, -3}, 36, white);
+  };
+}
+
+Paint trigger(std::string_view name) {
+  return [name](cairo_t* cr) {
+    cap(cr, slate, [](cairo_t* c) { blob(c, {{-32, 26}, {-32, 26}, {-28, -16}, {0, -28}, {28, -16}, {32, 26}, {32, 26}}); });
+    caption(cr, name, {0, 1}, 36, white);
+  };
+}
+
+Paint stick(std::string_view name) {
+  return [name](cairo_t* cr) {
+    roundCap(cr);
+    circle(cr, {0, -3}, 22);
+    stroke(cr, slate.light, 2.5);
+    caption(cr, name, {0, -3}, 26, white);
+  };
+}
+
+void directionPad(cairo_t* cr) {
+  rectangle(cr, around(32, 12), 4);
+  rectangle(cr, around(12, 32), 4);
+  fillOutlined(cr, slate.body, 3, slate.light);
+  for (const double side : {-1.0, 1.0}) polygon(cr, {{-8, side * 15}, {0, side * 27}, {8, side * 15}});
+  fill(cr, white);
+}
+
+void pointer(cairo_t* cr) {
+  polygon(cr, {{-18, -30}, {24, 8}, {6, 10}, {15, 28}, {5, 33}, {-5, 14}, {-18, 26}});
+  fillOutlined(cr, white, 3);
+}
+
+Paint tapArrow(double direction) {
+  return [direction](cairo_t* cr) {
+    cap(cr, brass, [](cairo_t* c) { rectangle(c, around(36, 28), 10); });
+    polygon(cr, {{-11 * direction, -20}, {16 * direction, -3}, {-11 * direction, 14}});
+    fill(cr, ink);
+  };
+}
+
+Paint both(const Paint& left, const Paint& right, double offset) {
+  return [=](cairo_t* cr) {
+    cairo_translate(cr, -offset, 0);
+    left(cr);
+    cairo_translate(cr, 2 * offset, 0);
+    right(cr);
+  };
+}
+
+}  // namespace
+
+void addGlyphs(Catalogue& catalogue) {
+  using namespace frontend;
+  const std::initializer_list<std::pair<const engine::Sprite*, Paint>> glyphs{
+      {&XboxOne_A, letterButton("A")},
+      {&XboxOne_B, letterButton("B")},
+      {&XboxOne_X, letterButton("X")},
+      {&XboxOne_Y, letterButton("Y")},
+      {&XboxOne_LB, shoulder("LB")},
+      {&XboxOne_RB, shoulder("RB")},
+      {&XboxOne_LT, trigger("LT")},
+      {&XboxOne_RT, trigger("RT")},
+      {&XboxOne_Right_Stick, stick("RS")},
+      {&LB_RB, both(shoulder("LB"), shoulder("RB"), 41)},
+      {&PS4_Cross, shapeButton(cross)},
+      {&PS4_Circle, shapeButton([](cairo_t* cr) { circle(cr, {}, 15); })},
+      {&PS4_Square, shapeButton([](cairo_t* cr) { rectangle(cr, around(13, 13)); })},
+      {&PS4_Triangle, shapeButton([](cairo_t* cr) { polygon(cr, {{0, -16}, {15, 10}, {-15, 10}}); })},
+      {&PS4_L1, shoulder("L1")},
+      {&PS4_R1, shoulder("R1")},
+      {&PS4_L2, trigger("L2")},
+      {&PS4_R2, trigger("R2")},
+      {&PS4_Right_Stick, stick("R3")},
+      {&L1_R1, both(shoulder("L1"), shoulder("R1"), 41)},
+      {&Keyboard_Enter, arrowKey(true)},
+      {&Keyboard_Backspace, arrowKey(false)},
+      {&Keyboard_Esc, key("Esc", 34, 36)},
+      {&Keyboard_Space, key("Space", 25, 39)},
+      {&Keyboard_H, key("H")},
+      {&Keyboard_Black_R, key("R")},
+      {&Keyboard_Black_T, key("T")},
+      {&Keyboard_Black_Y, key("Y")},
+      {&Keyboard_Black_F, key("F")},
+      {&Keyboard_Black_G, key("G")},
+      {&Keyboard_Black_J, key("J")},
+      {&Keyboard_Black_K, key("K")},
+      {&Keyboard_Black_L, key("L")},
+      {&Keyboard_Black_B, key("B")},
+      {&Keyboard_Black_N, key("N")},
+      {&Keyboard_Black_M, key("M")},
+      {&G_F, both(key("F"), key("G"), 34)},
+      {&sKeysWS, both(key("W"), key("S"), 34)},
+      {&Arrow_Left, tapArrow(-1)},
+      {&Arrow_Right, tapArrow(1)},
+      {&sDirectionPad, directionPad},
+      {&sPointer, pointer},
+  };
+  // They are shown at half to seven eighths of a pixel to the unit.
+  for (const auto& [sprite, paint] : glyphs) catalogue.emplace(sprite, still(around(82, 40), 0.875, paint));
+}
+
+}  // namespace art::interface

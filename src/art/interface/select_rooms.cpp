@@ -1,0 +1,180 @@
+#include <array>
+#include <string>
+
+#include "art/interface/catalogue.h"
+#include "art/interface/pictograms.h"
+#include "art/interface/sky.h"
+#include "art/interface/style.h"
+#include "frontend/select/layout.h"
+
+namespace art::interface {
+namespace {
+
+namespace layout = frontend::layout;
+using layout::SelectRoom;
+
+constexpr Box chooserBox = around(55, 9.5);
+
+constexpr std::array<std::string_view, 9> stageNames{"Cloud Terrace","Windmill Meadow","Lighthouse Rock","Basalt Forge","Observatory","Glacier Bridge","Autumn Shrine","Airship Deck","Storm Summit"};
+
+bool isTournament(const SelectRoom& room) {
+  return room.modeCode == core::room::Fight_Tournament;
+}
+
+std::string_view titleOf(const SelectRoom& room) {
+  if (room.modeCode == core::room::Fight_LocalVS) return "LOCAL VS";
+  return isTournament(room) ? "TOURNAMENT" : "SIMPLE MATCH";
+}
+
+/// The disc that a portrait stands before.
+void paintHalo(cairo_t* cr, Vec2 centre, const Tones& tones) {
+  const Placed placed(cr, centre + Vec2{0, 6});
+  circle(cr, {}, 84);
+  fillOutlined(cr, brass.body, 1.5);
+  circle(cr, {}, 81.5);
+  fillOutlined(cr, mix(tones.shade, ink, 0.35), 1);
+  for (int i = 0; i < 12; ++i) {
+    cairo_move_to(cr, 0, 0);
+    cairo_arc(cr, 0, 0, 81.5, i * pi / 6, (i + 0.5) * pi / 6);
+  }
+  fill(cr, tones.body.withAlpha(0.25));
+  glow(cr, {}, 81, tones.light.withAlpha(0.75));
+}
+
+void paintGridPanel(cairo_t* cr, const SelectRoom& room) {
+  const layout::FaceGrid& grid = room.grid;
+  const auto behind = [&](int first, int last) {
+    panel(cr, {grid[first].x - 29, grid[first].y - 29, grid[last].x + 29, grid[last].y + 29}, 1);
+  };
+  constexpr int last = core::characterCount - 1;
+  if (!room.forPointer) {
+    rectangle(cr, {0, 246, 640, 360});
+    fill(cr, ink.withAlpha(0.88));
+    rectangle(cr, {0, 245, 640, 246});
+    fill(cr, brass.body);
+  } else if (grid.middleGap > 0) {
+    behind(0, last - grid.columns / 2);
+    behind(grid.columns / 2, last);
+  } else {
+    behind(0, last);
+  }
+}
+
+/// Tells the mode's rules, across the room from the stage preview.
+void paintRules(cairo_t* cr, const SelectRoom& room) {
+  const Placed placed(cr, {layout::selectRoom.x - room.preview.x, room.preview.y});
+  panel(cr, around(65.5, 37.5), 1);
+  const bool tournament = isTournament(room);
+  label(cr, tournament ? "18 BOUTS" : "BEST OF 3", {-9, -16}, 13, brass.body, Align::left);
+  caption(cr, tournament ? "One round each." : "You against", {-10, 4}, 9, cream, Align::left);
+  caption(cr, tournament ? "A loss ends it." : "the computer.", {-10, 17}, 9, cream, Align::left);
+  if (tournament) {
+    const Placed cup(cr, {-37, 20}, 0.37);
+    trophy(cr);
+  } else {
+    const Placed badge(cr, {-37, 0}, 0.66);
+    emblem(cr);
+  }
+}
+
+void paintSelectRoom(cairo_t* cr, const SelectRoom& room) {
+  {
+    const Placed screen(cr, {}, layout::selectRoom.x / layout::menuRoom.x);
+    paintSky(cr, Hour::dusk);
+    titleTab(cr, titleOf(room));
+    if (room.forPointer) footer(cr);
+  }
+  paintHalo(cr, isTournament(room) ? Vec2{layout::selectRoom.x / 2, room.portrait.y - 4} : room.portrait, red);
+  if (room.forPointer || isTournament(room)) {
+    paintRules(cr, room);
+  } else {
+    paintHalo(cr, layout::side2Portrait, blue);
+    headline(cr, "VS", {319, 72}, 58);
+  }
+  paintGridPanel(cr, room);
+  rectangle(cr, around(65.5, 37.5).moved(room.preview), 1);
+  fillOutlined(cr, brass.body, 1.2);
+}
+
+void paintHighlight(cairo_t* cr, int side) {
+  const Colour colour = side == 0 ? rgb(0xff0000) : rgb(0x0000ff);
+  constexpr Box box = around(25, 30);
+  rectangle(cr, box);
+  setLinear(cr, {box.left, box.top}, {box.right, box.bottom}, {{0, rgb(0)}, {0.35, colour}, {0.65, colour}, {1, rgb(0)}});
+  cairo_fill(cr);
+}
+
+/// Each side has its tag in a corner of its own, so that both show on one face.
+void paintFrame(cairo_t* cr, int side) {
+  const Tones& tones = sideTones[side];
+  for (const auto& [colour, width] : {std::pair{ink, 5.5}, std::pair{tones.body, 4.0}, std::pair{white, 1.3}}) {
+    rectangle(cr, around(23, 23), 3);
+    stroke(cr, colour, width);
+  }
+  const Placed tag(cr, side == 0 ? Vec2{-13, -24} : Vec2{13, 24});
+  plate(cr, around(12, 6), tones, white, 0.9);
+  label(cr, side == 0 ? "1P" : "2P", {}, 10, white);
+}
+
+void paintNamePlate(cairo_t* cr, int side) {
+  plate(cr, around(70, 11), sideTones[side], brass.body, 1.2);
+}
+
+/// A tick on the outer end of the name plate.
+void paintPickedStamp(cairo_t* cr, int side) {
+  const Placed placed(cr, {side == 0 ? -66.0 : 66.0, 0});
+  circle(cr, {}, 12);
+  fillOutlined(cr, brass.body, 1.5);
+  polyline(cr, {{-6, 0}, {-2, 5}, {6, -5}});
+  stroke(cr, ink, 3.2);
+}
+
+/// A plate with a name and a row of pips, of which the chosen one is lit.
+void paintChooser(cairo_t* cr, std::string_view name, int chosen, int count) {
+  plate(cr, chooserBox, night, brass.shade, 0.9);
+  caption(cr, name, {0, -2}, 10.5, white);
+  for (int i = 0; i < count; ++i) {
+    rectangle(cr, around(3, 0.9).moved({(i - (count - 1) / 2.0) * 8, 5.7}));
+    fill(cr, i == chosen ? brass.body : mist.withAlpha(0.35));
+  }
+}
+
+void paintStageChooser(cairo_t* cr, int stage) {
+  paintChooser(cr, stageNames[stage], stage, frontend::Stage.pictures);
+}
+
+void paintMusicChooser(cairo_t* cr, int track) {
+  paintChooser(cr, "Music " + std::to_string(track + 1), track, frontend::Music.pictures);
+  const Placed placed(cr, {-40, 0}, 0.5);
+  pictogram::note(cr, brass.body);
+}
+
+/// A chooser as a sprite that is drawn scaled down, with its origin at `origin` while its middle is at `middle`.
+Artwork scaledLabel(void (*paint)(cairo_t*, int), Vec2 middle, Vec2 origin) {
+  constexpr double enlarged = 1 / layout::labelScale;
+  const auto paintEnlarged = [=](cairo_t* cr, int picture) {
+    const Placed placed(cr, (middle - origin) * enlarged, enlarged);
+    paint(cr, picture);
+  };
+  return {around(130, 20), paintEnlarged, 2 * layout::labelScale};
+}
+
+}  // namespace
+
+void addSelectRooms(Catalogue& catalogue) {
+  using namespace frontend;
+  for (const SelectRoom& room : layout::selectRooms) {
+    catalogue.emplace(room.backdrop, backdrop(layout::selectRoom, [&room](cairo_t* cr) { paintSelectRoom(cr, room); }));
+  }
+  catalogue.insert({
+      {&sSelectHighlight, {around(25, 30), paintHighlight}},
+      {&sSelectFrame, {around(30, 33), paintFrame}},
+      {&sNamePlate, {around(76, 14), paintNamePlate}},
+      {&sPickedStamp, {around(80, 14), paintPickedStamp}},
+      {&sStageName, {around(60, 12), paintStageChooser}},
+      {&Stage, scaledLabel(paintStageChooser, layout::pointerStageChooser, layout::stageLabel)},
+      {&Music, scaledLabel(paintMusicChooser, layout::musicChooser, layout::musicLabel)},
+  });
+}
+
+}  // namespace art::interface
