@@ -3,6 +3,7 @@
 #include <array>
 
 #include "art/effects/effects.h"
+#include "art/interface/interface.h"
 
 namespace art {
 
@@ -15,7 +16,7 @@ std::optional<Artwork> findArtwork(const engine::Sprite& sprite) {
 
       effects::findArtwork,
 
-      // Interface.
+      interface::findArtwork,
   };
   for (const Finder find : finders) {
     if (std::optional<Artwork> artwork = find(sprite)) return artwork;

@@ -78,9 +78,11 @@ Artwork textArtwork(const engine::TextDraw& text) {
   const double reach = text.size * static_cast<double>(text.text.size() + 1);
   return {{-reach, -text.size, reach, text.size}, [text](cairo_t* cr, int /*picture*/) {
             textPath(cr, text.text, {}, text.size, text.align);
-            setColour(cr, ink);
-            cairo_set_line_width(cr, text.size * 0.22);
-            cairo_stroke_preserve(cr);
+            if (text.colour != engine::Colour{}) {  // An outline would blot black letters.
+              setColour(cr, ink);
+              cairo_set_line_width(cr, text.size * 0.22);
+              cairo_stroke_preserve(cr);
+            }
             setColour(cr, {text.colour.red / 255.0, text.colour.green / 255.0, text.colour.blue / 255.0});
             cairo_fill(cr);
           }};

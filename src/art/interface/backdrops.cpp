@@ -15,34 +15,34 @@ namespace layout = frontend::layout;
 /// Darkens the sky behind a column of entries.
 void shadeColumn(cairo_t* cr, double centre, double halfWidth) {
   rectangle(cr, {centre - halfWidth, 0, centre + halfWidth, 720});
-  fill(cr, night.shade.withAlpha(0.6));
+  fill(cr, night.shade.withAlpha(0.8));
   for (const double x : {centre - halfWidth, centre + halfWidth}) polyline(cr, {{x, 0}, {x, 720}});
   stroke(cr, brass.body.withAlpha(0.6), 2);
 }
 
 void paintLogo(cairo_t* cr) {
   for (const double side : {-1.0, 1.0}) {
-    const Placed placed(cr, {side * 36, -70}, Vec2{side * 1.3, 0.95});
+    const Placed placed(cr, {side * 36, -76}, Vec2{side * 1.3, 0.95});
     wing(cr, {white, blue.light, blue.body});
   }
   {
-    const Placed placed(cr, {0, -72}, 1.45);
+    const Placed placed(cr, {0, -80}, 1.4);
     emblem(cr);
   }
-  plate(cr, {-178, 48, 178, 80}, red, brass.body, 2);
-  label(cr, "TOURNAMENT OF GUARDIANS", {0, 65}, 21, white);
-  headline(cr, "SKYFIST", {-4, 2}, 116);
+  plate(cr, {-178, 54, 178, 86}, red, brass.body, 2);
+  label(cr, "TOURNAMENT OF GUARDIANS", {0, 72}, 20, white);
+  headline(cr, "SKYFIST", {-4, 0}, 112);
 }
 
 void paintMainMenu(cairo_t* cr) {
-  paintSky(cr, Hour::morning, {900, 320});
+  paintSky(cr, Hour::morning, {890, 320});
   {
-    const Placed placed(cr, {900, 492});
+    const Placed placed(cr, {890, 492});
     paintArena(cr, Hour::morning);
   }
   paintNearClouds(cr, Hour::morning);
   footer(cr);
-  const Placed placed(cr, {layout::mainMenu.first.x, 138});
+  const Placed placed(cr, {layout::mainMenu.first.x, 136});
   paintLogo(cr);
 }
 
@@ -60,7 +60,18 @@ void paintPad(cairo_t* cr) {
   }
   const auto body = [cr](double dy) {
     const Placed placed(cr, {0, dy});
-    blob(cr, {{0, -98}, {150, -98}, {200, -40}, {222, 90}, {172, 128}, {104, 66}, {0, 58}, {-104, 66}, {-172, 128}, {-222, 90}, {-200, -40}, {-150, -98}});
+    blob(cr, {{0, -98},
+              {150, -98},
+              {200, -40},
+              {222, 90},
+              {172, 128},
+              {104, 66},
+              {0, 58},
+              {-104, 66},
+              {-172, 128},
+              {-222, 90},
+              {-200, -40},
+              {-150, -98}});
   };
   body(14);
   fillOutlined(cr, mist, 5);
@@ -97,11 +108,8 @@ void paintControlsMenu(cairo_t* cr) {
 
 void paintCredits(cairo_t* cr) {
   paintSky(cr, Hour::night);
-  footer(cr);
   shadeColumn(cr, 640, 330);
-  cairo_translate(cr, -70, 0);
-  plate(cr, {50, 10, 340, 58}, night, brass.body, 2.5);
-  headline(cr, "CREDITS", {205, 33}, 31);
+  titleTab(cr, "CREDITS", 240);
 }
 
 void paintConfetti(cairo_t* cr) {

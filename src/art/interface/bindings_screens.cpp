@@ -32,7 +32,7 @@ constexpr std::array<Row, 6> controls{{
     {pictogram::bolt, "Charge", "Hold to gather ki"},
     {pictogram::comet, "Ki blast", "Costs 5 ki"},
     {pictogram::dash, "Teleport", "Costs 30 ki"},
-    {pictogram::flame, "Transform", "Costs 100 ki; five fighters can"},
+    {pictogram::flame, "Transform", "Costs 100 ki; some fighters only"},
 }};
 
 struct SpecialRow {
@@ -73,7 +73,8 @@ void paintRow(cairo_t* cr, const Row& row, double y) {
 }
 
 void paintControls(cairo_t* cr) {
-  paintSheet(cr, "CONTROLS", layout::controlsColumns, "Move with the left stick, W A S D or the arrow keys. Jump with the bottom button, W or Up.");
+  paintSheet(cr, "CONTROLS", layout::controlsColumns,
+             "Move with the left stick, W A S D or the arrow keys. Jump with the bottom button, W or Up.");
   for (std::size_t row = 0; row < controls.size(); ++row) paintRow(cr, controls[row], layout::controlsRows[row]);
 }
 
@@ -88,7 +89,10 @@ void paintDirection(cairo_t* cr, std::optional<int> direction, int side, Vec2 at
 }
 
 void paintSpecials(cairo_t* cr) {
-  paintSheet(cr, "SPECIALS", {456, 772}, "With more than 100 ki: hold Charge, hold the direction, then press Ki blast.");
+  paintSheet(cr, "SPECIALS", {456, 772},
+             "With more than 100 ki: hold Charge, hold the direction, then press Ki blast.");
+  caption(cr, "On the keyboard player 1 also has direct keys: Z for 2, X for 3, and V for 1 or 4.",
+          {sheet.centre().x, 469}, 14, mist);
   caption(cr, "IN THE AIR", {sheet.left + 18, 116}, 15, brass.body, Align::left);
   caption(cr, "ON THE GROUND", {sheet.left + 18, 216}, 15, brass.body, Align::left);
   for (std::size_t i = 0; i < specials.size(); ++i) {

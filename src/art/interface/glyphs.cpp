@@ -12,7 +12,7 @@ namespace {
 
 using Paint = std::function<void(cairo_t*)>;
 
-constexpr Tones slate{rgb(0x8a84b8), rgb(0x3c3663), rgb(0x262144)};
+constexpr Tones slate{rgb(0xb9b2e0), rgb(0x575090), rgb(0x322c5c)};
 constexpr Tones ivory{white, rgb(0xf3eee4), rgb(0xa9a2c0)};
 
 /// A cap whose shape is `outline`, standing on its own side wall.
@@ -81,7 +81,9 @@ Paint shoulder(std::string_view name) {
 
 Paint trigger(std::string_view name) {
   return [name](cairo_t* cr) {
-    cap(cr, slate, [](cairo_t* c) { blob(c, {{-32, 26}, {-32, 26}, {-28, -16}, {0, -28}, {28, -16}, {32, 26}, {32, 26}}); });
+    cap(cr, slate, [](cairo_t* c) {
+      blob(c, {{-32, 26}, {-32, 26}, {-28, -16}, {0, -28}, {28, -16}, {32, 26}, {32, 26}});
+    });
     caption(cr, name, {0, 1}, 36, white);
   };
 }
@@ -143,7 +145,9 @@ void addGlyphs(Catalogue& catalogue) {
       {&PS4_Cross, shapeButton(cross)},
       {&PS4_Circle, shapeButton([](cairo_t* cr) { circle(cr, {}, 15); })},
       {&PS4_Square, shapeButton([](cairo_t* cr) { rectangle(cr, around(13, 13)); })},
-      {&PS4_Triangle, shapeButton([](cairo_t* cr) { polygon(cr, {{0, -16}, {15, 10}, {-15, 10}}); })},
+      {&PS4_Triangle, shapeButton([](cairo_t* cr) {
+         polygon(cr, {{0, -16}, {15, 10}, {-15, 10}});
+       })},
       {&PS4_L1, shoulder("L1")},
       {&PS4_R1, shoulder("R1")},
       {&PS4_L2, trigger("L2")},

@@ -11,7 +11,7 @@ constexpr Box entryPlate = around(136, 22);
 constexpr double entrySize = 28;
 
 Colour letterColour(int picture) {
-  return picture == 0 ? white : brass.body;
+  return picture == 0 ? white : mix(brass.light, brass.body, 0.3);
 }
 
 Artwork entry(std::string_view text) {

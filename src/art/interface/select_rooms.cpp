@@ -15,7 +15,9 @@ using layout::SelectRoom;
 
 constexpr Box chooserBox = around(55, 9.5);
 
-constexpr std::array<std::string_view, 9> stageNames{"Cloud Terrace","Windmill Meadow","Lighthouse Rock","Basalt Forge","Observatory","Glacier Bridge","Autumn Shrine","Airship Deck","Storm Summit"};
+constexpr std::array<std::string_view, 9> stageNames{"Cloud Terrace", "Windmill Meadow", "Lighthouse Rock",
+                                                     "Basalt Forge",  "Observatory",     "Glacier Bridge",
+                                                     "Autumn Shrine", "Airship Deck",    "Storm Summit"};
 
 bool isTournament(const SelectRoom& room) {
   return room.modeCode == core::room::Fight_Tournament;
@@ -33,12 +35,10 @@ void paintHalo(cairo_t* cr, Vec2 centre, const Tones& tones) {
   fillOutlined(cr, brass.body, 1.5);
   circle(cr, {}, 81.5);
   fillOutlined(cr, mix(tones.shade, ink, 0.35), 1);
-  for (int i = 0; i < 12; ++i) {
-    cairo_move_to(cr, 0, 0);
-    cairo_arc(cr, 0, 0, 81.5, i * pi / 6, (i + 0.5) * pi / 6);
+  for (const double radius : {72.0, 58.0, 42.0}) {
+    circle(cr, {}, radius);
+    fill(cr, mix(tones.body, tones.light, 1 - radius / 72).withAlpha(0.35));
   }
-  fill(cr, tones.body.withAlpha(0.25));
-  glow(cr, {}, 81, tones.light.withAlpha(0.75));
 }
 
 void paintGridPanel(cairo_t* cr, const SelectRoom& room) {
@@ -49,7 +49,7 @@ void paintGridPanel(cairo_t* cr, const SelectRoom& room) {
   constexpr int last = core::characterCount - 1;
   if (!room.forPointer) {
     rectangle(cr, {0, 246, 640, 360});
-    fill(cr, ink.withAlpha(0.88));
+    fill(cr, night.shade);
     rectangle(cr, {0, 245, 640, 246});
     fill(cr, brass.body);
   } else if (grid.middleGap > 0) {
@@ -65,11 +65,11 @@ void paintRules(cairo_t* cr, const SelectRoom& room) {
   const Placed placed(cr, {layout::selectRoom.x - room.preview.x, room.preview.y});
   panel(cr, around(65.5, 37.5), 1);
   const bool tournament = isTournament(room);
-  label(cr, tournament ? "18 BOUTS" : "BEST OF 3", {-9, -16}, 13, brass.body, Align::left);
-  caption(cr, tournament ? "One round each." : "You against", {-10, 4}, 9, cream, Align::left);
-  caption(cr, tournament ? "A loss ends it." : "the computer.", {-10, 17}, 9, cream, Align::left);
+  label(cr, tournament ? "18 BOUTS" : "BEST OF 3", {-6, -16}, 13, brass.body, Align::left);
+  caption(cr, tournament ? "One round each." : "You against", {-7, 4}, 9, cream, Align::left);
+  caption(cr, tournament ? "A loss ends it." : "the computer.", {-7, 17}, 9, cream, Align::left);
   if (tournament) {
-    const Placed cup(cr, {-37, 20}, 0.37);
+    const Placed cup(cr, {-36, 19}, 0.36);
     trophy(cr);
   } else {
     const Placed badge(cr, {-37, 0}, 0.66);
@@ -100,20 +100,23 @@ void paintHighlight(cairo_t* cr, int side) {
   const Colour colour = side == 0 ? rgb(0xff0000) : rgb(0x0000ff);
   constexpr Box box = around(25, 30);
   rectangle(cr, box);
-  setLinear(cr, {box.left, box.top}, {box.right, box.bottom}, {{0, rgb(0)}, {0.35, colour}, {0.65, colour}, {1, rgb(0)}});
+  setLinear(cr, {box.left, box.top}, {box.right, box.bottom},
+            {{0, rgb(0)}, {0.35, colour}, {0.65, colour}, {1, rgb(0)}});
   cairo_fill(cr);
 }
 
 /// Each side has its tag in a corner of its own, so that both show on one face.
-void paintFrame(cairo_t* cr, int side) {
+void paintFrame(cairo_t* cr, int picture) {
+  constexpr std::array<std::string_view, 3> tags{"1P", "2P", "CPU"};
+  const int side = picture == 0 ? 0 : 1;
   const Tones& tones = sideTones[side];
   for (const auto& [colour, width] : {std::pair{ink, 5.5}, std::pair{tones.body, 4.0}, std::pair{white, 1.3}}) {
     rectangle(cr, around(23, 23), 3);
     stroke(cr, colour, width);
   }
-  const Placed tag(cr, side == 0 ? Vec2{-13, -24} : Vec2{13, 24});
-  plate(cr, around(12, 6), tones, white, 0.9);
-  label(cr, side == 0 ? "1P" : "2P", {}, 10, white);
+  const Placed tag(cr, side == 0 ? Vec2{-12, -24} : Vec2{12, 24});
+  plate(cr, around(13, 6), tones, white, 0.9);
+  label(cr, tags[picture], {}, 9.5, white);
 }
 
 void paintNamePlate(cairo_t* cr, int side) {

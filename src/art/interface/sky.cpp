@@ -102,14 +102,13 @@ struct Islet {
   double haze;
 };
 
-constexpr std::array<Islet, 7> islets{{
-    {{560, 500}, 0.3, 0.68},
-    {{300, 330}, 0.36, 0.66},
-    {{1010, 452}, 0.34, 0.66},
-    {{1090, 110}, 0.28, 0.66},
-    {{130, 190}, 0.5, 0.55},
-    {{1200, 280}, 0.62, 0.45},
-    {{70, 440}, 0.95, 0.35},
+constexpr std::array<Islet, 6> islets{{
+    {{530, 520}, 0.26, 0.72},
+    {{1060, 96}, 0.28, 0.7},
+    {{1236, 470}, 0.34, 0.66},
+    {{44, 290}, 0.34, 0.66},
+    {{20, 490}, 0.8, 0.45},
+    {{1214, 176}, 0.56, 0.5},
 }};
 
 void paintIslets(cairo_t* cr, const Light& light) {
@@ -162,7 +161,18 @@ void paintStars(cairo_t* cr, double brightness) {
 
 void bannerPole(const Land& land, Vec2 foot, const Tones& cloth) {
   const Placed placed(land.cr, foot, Vec2{foot.x < 0 ? -1.0 : 1.0, 1});
-  blob(land.cr, {{0, -236}, {0, -236}, {30, -238}, {64, -222}, {64, -222}, {42, -208}, {42, -208}, {62, -186}, {62, -186}, {28, -194}, {0, -188}, {0, -188}});
+  blob(land.cr, {{0, -236},
+                 {0, -236},
+                 {30, -238},
+                 {64, -222},
+                 {64, -222},
+                 {42, -208},
+                 {42, -208},
+                 {62, -186},
+                 {62, -186},
+                 {28, -194},
+                 {0, -188},
+                 {0, -188}});
   land.outlined(cloth.body);
   rectangle(land.cr, {-3, -244, 3, -40});
   circle(land.cr, {0, -248}, 7);

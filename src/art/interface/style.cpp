@@ -22,20 +22,27 @@ constexpr Box inset(const Box& box, double by) {
 
 void leaningBox(cairo_t* cr, const Box& box) {
   const double lean = box.height() / 2 * slant;
-  polygon(cr, {{box.left + lean, box.top}, {box.right + lean, box.top}, {box.right - lean, box.bottom}, {box.left - lean, box.bottom}});
+  polygon(cr, {{box.left + lean, box.top},
+               {box.right + lean, box.top},
+               {box.right - lean, box.bottom},
+               {box.left - lean, box.bottom}});
 }
 
 void plate(cairo_t* cr, const Box& box, const Tones& tones, Colour rim, double rimWidth) {
   leaningBox(cr, box);
   fillOutlined(cr, rim, rimWidth * 1.3);
   leaningBox(cr, inset(box, rimWidth));
-  setLinear(cr, {0, box.top}, {0, box.bottom}, {{0, tones.light}, {0.48, mix(tones.light, tones.body, 0.7)}, {0.5, tones.body}, {1, mix(tones.body, tones.shade, 0.8)}});
+  setLinear(cr, {0, box.top}, {0, box.bottom},
+            {{0, tones.light},
+             {0.48, mix(tones.light, tones.body, 0.7)},
+             {0.5, tones.body},
+             {1, mix(tones.body, tones.shade, 0.8)}});
   cairo_fill(cr);
 }
 
 void panel(cairo_t* cr, const Box& box, double edge) {
   rectangle(cr, box, 5 * edge);
-  fill(cr, night.shade.withAlpha(0.88));
+  fill(cr, night.shade.withAlpha(0.95));
   rectangle(cr, box, 5 * edge);
   stroke(cr, ink, 3 * edge);
   rectangle(cr, box, 5 * edge);
@@ -61,7 +68,8 @@ void headline(cairo_t* cr, std::string_view text, Vec2 at, double size, Align al
   leaningText(cr, text, at + drop, size, align);
   fillOutlined(cr, red.shade, size * 0.018, red.shade);
   leaningText(cr, text, at, size, align);
-  setLinear(cr, at - Vec2{0, size * 0.33}, at + Vec2{0, size * 0.33}, {{0, white}, {0.52, brass.light}, {0.53, brass.body}, {1, brass.shade}});
+  setLinear(cr, at - Vec2{0, size * 0.33}, at + Vec2{0, size * 0.33},
+            {{0, white}, {0.52, brass.light}, {0.53, brass.body}, {1, brass.shade}});
   cairo_set_line_width(cr, size * 0.036);
   cairo_stroke_preserve(cr);
   cairo_fill(cr);
@@ -72,7 +80,8 @@ void wing(cairo_t* cr, const Tones& tones) {
   for (int i = 2; i >= 0; --i) {
     const Vec2 root{0, -8.0 + 11 * i};
     const Vec2 tip{104.0 - 22 * i, -32.0 + 22 * i};
-    blob(cr, {root, root, mix(root, tip, 0.55) + Vec2{0, 3}, tip, tip, mix(root, tip, 0.74) + Vec2{0, 16}, root + Vec2{0, 15}, root + Vec2{0, 15}});
+    blob(cr, {root, root, mix(root, tip, 0.55) + Vec2{0, 3}, tip, tip, mix(root, tip, 0.74) + Vec2{0, 16},
+              root + Vec2{0, 15}, root + Vec2{0, 15}});
     fillOutlined(cr, colours[i], 3.5);
   }
 }
@@ -94,12 +103,31 @@ void trophy(cairo_t* cr) {
     wing(cr, {white, cream, mist});
   }
   const auto cup = [cr] {
-    blob(cr, {{-28, -98}, {-28, -98}, {28, -98}, {28, -98}, {23, -64}, {6, -46}, {6, -30}, {17, -18}, {17, -18}, {-17, -18}, {-17, -18}, {-6, -30}, {-6, -46}, {-23, -64}});
+    blob(cr, {{-28, -98},
+              {-28, -98},
+              {28, -98},
+              {28, -98},
+              {23, -64},
+              {6, -46},
+              {6, -30},
+              {17, -18},
+              {17, -18},
+              {-17, -18},
+              {-17, -18},
+              {-6, -30},
+              {-6, -46},
+              {-23, -64}});
   };
   cup();
   fillOutlined(cr, brass.body, 2);
   cup();
-  setLinear(cr, {-28, 0}, {28, 0}, {{0.14, brass.body}, {0.15, brass.light}, {0.27, brass.light}, {0.28, brass.body}, {0.62, brass.body}, {0.63, brass.shade}});
+  setLinear(cr, {-28, 0}, {28, 0},
+            {{0.14, brass.body},
+             {0.15, brass.light},
+             {0.27, brass.light},
+             {0.28, brass.body},
+             {0.62, brass.body},
+             {0.63, brass.shade}});
   cairo_fill(cr);
   rectangle(cr, {-31, -103, 31, -96}, 3);
   fillOutlined(cr, brass.light, 2);
@@ -111,8 +139,8 @@ void trophy(cairo_t* cr) {
   emblem(cr);
 }
 
-void titleTab(cairo_t* cr, std::string_view title) {
-  plate(cr, {-20, 10, 340, 58}, night, brass.body, 2.5);
+void titleTab(cairo_t* cr, std::string_view title, double width) {
+  plate(cr, {-20, 10, width, 58}, night, brass.body, 2.5);
   headline(cr, title, {76, 33}, 31, Align::left);
   const Placed placed(cr, {40, 34}, 0.8);
   emblem(cr);
@@ -120,7 +148,7 @@ void titleTab(cairo_t* cr, std::string_view title) {
 
 void footer(cairo_t* cr) {
   rectangle(cr, {0, 672, 1280, 720});
-  fill(cr, ink.withAlpha(0.9));
+  fill(cr, ink);
   rectangle(cr, {0, 670, 1280, 672});
   fill(cr, brass.body);
 }

@@ -59,7 +59,7 @@ void trophy(cairo_t* cr);
 // These are in the units of a 1280 x 720 room.
 
 /// The name of a screen, on a tab in its top left corner.
-void titleTab(cairo_t* cr, std::string_view title);
+void titleTab(cairo_t* cr, std::string_view title, double width = 340);
 /// The strip along the bottom that the hints stand on.
 void footer(cairo_t* cr);
 

@@ -5,13 +5,14 @@ namespace {
 
 constexpr engine::Kind objSelectCaptions{"objSelectCaptions"};
 
-/// `side` is 0 or 1.
-void drawChoice(engine::Layer& layer, const Choice& choice, int side, engine::Vec2 plate) {
+void drawChoice(engine::Layer& layer, const Choice& choice, core::Controller controller, engine::Vec2 plate) {
+  const int side = controller == core::Controller::side1 ? 0 : 1;
   layer.emplace_back(engine::SpriteDraw{&sNamePlate, side, plate});
   const std::string_view name = choice.slot ? core::nameOf(choice.slot->likeness.character) : "? ? ?";
   layer.emplace_back(engine::TextDraw{std::string(name), plate, 15});
   if (choice.picked) layer.emplace_back(engine::SpriteDraw{&sPickedStamp, side, plate});
-  if (choice.slot) layer.emplace_back(engine::SpriteDraw{&sSelectFrame, side, choice.slot->position()});
+  if (choice.slot)
+    layer.emplace_back(engine::SpriteDraw{&sSelectFrame, static_cast<int>(controller), choice.slot->position()});
 }
 
 }  // namespace
@@ -27,12 +28,12 @@ void SelectCaptions::draw(engine::Layer& layer) const {
   layer.emplace_back(engine::SpriteDraw{&stagePreviews[cursor1_.stage()], 0, room_.preview});
   if (!room_.forPointer) layer.emplace_back(engine::SpriteDraw{&sStageName, cursor1_.stage(), room_.stageChooser});
 
-  drawChoice(layer, cursor1_.own(), 0, room_.namePlate);
+  drawChoice(layer, cursor1_.own(), core::Controller::side1, room_.namePlate);
   if (room_.modeCode == core::room::Fight_Tournament) return;
   const Choice side2 = side2Choice();
-  drawChoice(layer, side2, 1, layout::side2NamePlate);
+  drawChoice(layer, side2, cursor2_ ? core::Controller::side2 : core::Controller::computer, layout::side2NamePlate);
   if (!side2.slot && !room_.forPointer) {
-    layer.emplace_back(engine::TextDraw{"?", layout::side2Portrait, 96, {150, 190, 255}});
+    layer.emplace_back(engine::TextDraw{"?", layout::side2Portrait + engine::Vec2{0, 6}, 96, {150, 190, 255}});
   }
 }
 

@@ -38,7 +38,7 @@ struct SelectRoom {
 
 inline constexpr FaceGrid lowGrid{{128, 276}, {48, 51}, 9};
 inline constexpr engine::Vec2 side2Portrait{490, 125};
-inline constexpr engine::Vec2 side2NamePlate{500, 228};
+inline constexpr engine::Vec2 side2NamePlate{490, 228};
 
 // The two choosers line up with the middle of the room, a little to the left of the origins of their labels.
 inline constexpr engine::Vec2 musicChooser{320, 233};
@@ -54,7 +54,7 @@ inline constexpr std::array<SelectRoom, 5> selectRooms{{
      .backdrop = &bgSelectSimpleMatch,
      .grid = lowGrid,
      .portrait = {150, 125},
-     .namePlate = {140, 228},
+     .namePlate = {150, 228},
      .preview = {320, 152},
      .stageChooser = {320, 207},
      .prompt = {320, 15}},
@@ -63,12 +63,12 @@ inline constexpr std::array<SelectRoom, 5> selectRooms{{
      .twin = core::room::Character_Select_SimpleMatch,
      .forPointer = true,
      .backdrop = &bgSelectSimpleMatchMobile,
-     .grid = {{325, 89}, {48, 48}, 6},
+     .grid = {{338, 87}, {47, 47}, 6},
      .portrait = {150, 125},
-     .namePlate = {140, 228},
-     .preview = {500, 286},
+     .namePlate = {150, 228},
+     .preview = {490, 288},
      .stageChooser = pointerStageChooser,
-     .prompt = {445, 52}},
+     .prompt = {455, 46}},
     {.id = core::room::Character_Select_Tournament,
      .modeCode = core::room::Fight_Tournament,
      .twin = core::room::Character_Select_Tournament_Mobile,
@@ -78,7 +78,7 @@ inline constexpr std::array<SelectRoom, 5> selectRooms{{
      .namePlate = {320, 206},
      .preview = {520, 120},
      .stageChooser = {520, 175},
-     .prompt = {540, 15}},
+     .prompt = {520, 68}},
     {.id = core::room::Character_Select_Tournament_Mobile,
      .modeCode = core::room::Fight_Tournament,
      .twin = core::room::Character_Select_Tournament,
@@ -87,16 +87,16 @@ inline constexpr std::array<SelectRoom, 5> selectRooms{{
      .grid = {{72, 89}, {48, 48}, 6, 256},
      .portrait = {325, 110},
      .namePlate = {320, 206},
-     .preview = {520, 274},
+     .preview = {520, 276},
      .stageChooser = pointerStageChooser,
-     .prompt = {120, 52}},
+     .prompt = {120, 48}},
     {.id = core::room::Character_Select_LocalVS,
      .modeCode = core::room::Fight_LocalVS,
      .twin = core::room::Character_Select_LocalVS,
      .backdrop = &bgSelectLocalVS,
      .grid = lowGrid,
      .portrait = {150, 125},
-     .namePlate = {140, 228},
+     .namePlate = {150, 228},
      .preview = {320, 152},
      .stageChooser = {320, 207},
      .prompt = {320, 15}},
