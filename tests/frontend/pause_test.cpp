@@ -1,0 +1,82 @@
+#include "menus.h"
+
+namespace {
+
+using support::Menus;
+using testing::ElementsAre;
+
+TEST(Pause, BackAndSwitchedOffMusicLeaveTheTrackPaused) {
+  for (const char* keys : {"Esc H", "Esc S S S Enter W W W Enter"}) {
+    Menus play;
+    play.script("fight simple objTavlo1 objIA_Plom; run 5");
+    play.type(keys);
+    EXPECT_EQ(play.room(), "Fight_SimpleMatch") << keys;
+    EXPECT_THAT(play.music(), ElementsAre("soundMusic1 paused")) << keys;
+  }
+}
+
+TEST(Pause, APadComingOrGoingSwapsTheRoomAndKeepsTheFight) {
+  Menus play;
+  play.script("fight tournament objTavlo1; run 5; set p1.hp 42");
+  play.type("Esc S S");
+  play.connect(4);
+  EXPECT_EQ(play.room(), "PauseMenu");
+  play.disconnect(4);
+  EXPECT_EQ(play.room(), "PauseMenu2");
+  play.type("Enter");
+  ASSERT_EQ(play.room(), "Fight_Tournament");
+  EXPECT_EQ(play.p1().hp, 42);
+}
+
+TEST(Pause, Side2SteersInLocalVersusOnlyAndInSilence) {
+  Menus play;
+  play.script("fight simple objTavlo1 objIA_Plom; run 5");
+  play.type("Esc Down Space Esc");
+  EXPECT_EQ(play.room(), "PauseMenu2");
+
+  play.script("fight versus objTavlo1 objPlom2; run 5");
+  play.type("Enter Down Space");
+  EXPECT_EQ(play.room(), "PauseControls3");
+  EXPECT_THAT(play.heard(), ElementsAre("soundSelect"));
+  play.type("Space Esc Esc");
+  EXPECT_THAT(play.heard(), ElementsAre("soundSelect", "soundBack", "soundBack"));
+  play.click("objPauseOption_Resume");
+  ASSERT_EQ(play.room(), "Fight_LocalVS");
+
+  play.connect(1);
+  play.press("start right", 1);
+  EXPECT_EQ(play.room(), "PauseMenu2");
+  play.press("start", 1);
+  EXPECT_EQ(play.room(), "Fight_LocalVS");
+}
+
+TEST(Pause, NeitherAnAbandonedMatchNorItsMusicComesBack) {
+  Menus play;
+  play.script("fight simple objTavlo1 objIA_Plom; run 5");
+  play.type("Esc");
+  play.click("objPauseOption_Exit");
+  ASSERT_EQ(play.room(), "MainMenu");
+  // Leaving the options this way clears the flag that would have restarted a kept room.
+  play.type("S S S S Enter Enter");
+  EXPECT_THAT(play.music(), ElementsAre("soundMusic1 paused"));
+
+  play.type("Enter T");
+  play.click("VexaFace");
+  play.click("VexaFace");
+  EXPECT_EQ(play.p1().kind().name, "objVexa1");
+  EXPECT_THAT(play.music(), ElementsAre("soundMusic2"));
+}
+
+TEST(StartFight, BeginsAfreshEvenFromThePauseMenu) {
+  Menus play;
+  play.script("fight tournament objTavlo1; run 5");
+  play.type("Esc");
+  play.script("fight tournament objVexa1");
+  const core::Fighter* fighter = &play.p1();
+  play.run();
+  ASSERT_FALSE(play.world().roomIsNew());
+  EXPECT_EQ(fighter->kind().name, "objVexa1");
+  EXPECT_EQ(play.globals().enemiesSurvival.size(), 17U);
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include <map>
+
+#include "menus.h"
+
+namespace {
+
+using engine::Key;
+using support::Menus;
+
+std::string keysHeldAt(Menus& play, engine::Vec2 onOverlay) {
+  play.devices().fingerDown(1, onOverlay * 2);
+  play.run();
+  std::string held;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    if (play.world().input.key(static_cast<Key>(letter - 'A')).held()) held += letter;
+  }
+  play.devices().fingerUp(1);
+  play.run();
+  return held;
+}
+
+TEST(TouchPad, EachIconStandsOverTheKeysOfItsMove) {
+  const std::map<std::string_view, std::string> keys{
+      {"sTouchCross", ""},     {"sTouchCharge", "Y"},   {"sTouchTeleport", "G"}, {"sTouchTransform", "H"},
+      {"sTouchPunch", "R"},    {"sTouchGuard", "T"},    {"sTouchShoot", "F"},    {"sTouchSpecial2", "Z"},
+      {"sTouchSpecial3", "X"}, {"sTouchSpecial4", "CV"}};
+  Menus play;
+  play.script("fight tournament objTavlo1; run 2");
+  const std::vector<engine::SpriteDraw> draws = play.draws();
+  for (const auto& [icon, expected] : keys) {
+    const auto found = std::ranges::find(draws, icon, [](const engine::SpriteDraw& draw) { return draw.sprite->name; });
+    ASSERT_NE(found, draws.end()) << icon;
+    EXPECT_EQ(keysHeldAt(play, found->position), expected) << icon;
+  }
+  EXPECT_EQ(keysHeldAt(play, {30, 240}), "AW");
+  EXPECT_EQ(keysHeldAt(play, {110, 320}), "DS");
+}
+
+TEST(TouchPad, RegionsActNeitherInMenusNorInLocalVersus) {
+  Menus play;
+  play.script("fight simple objTavlo1 objIA_Plom; run 2");
+  play.pointAt(support::pauseRegion);
+  ASSERT_EQ(play.room(), "PauseMenu2");
+  EXPECT_EQ(keysHeldAt(play, {30, 240}), "");
+  play.script("fight versus objTavlo1 objPlom2; run 2");
+  EXPECT_EQ(keysHeldAt(play, {30, 240}), "");
+  EXPECT_FALSE(play.shows("sTouchCross"));
+}
+
+TEST(TouchPad, IconsFollowKiFootingAndForm) {
+  struct Case {
+    std::string icon;
+    double ki;
+    bool grounded = true;
+  };
+  Menus play;
+  play.script("fight simple objDravik1 objIA_Plom; run 2");
+  core::Fighter& fighter = play.p1();
+  for (const auto& [icon, ki, grounded] : std::vector<Case>{{"sTouchShoot", 5},
+                                                            {"sTouchTeleport", 30},
+                                                            {"sTouchSpecial1", 100, false},
+                                                            {"sTouchSpecial2", 100},
+                                                            {"sTouchSpecial4", 100},
+                                                            {"sTouchTransform", 100}}) {
+    fighter.grounded = grounded;
+    fighter.ki = ki - 1;
+    EXPECT_FALSE(play.shows(icon)) << icon;
+    fighter.ki = ki;
+    EXPECT_TRUE(play.shows(icon)) << icon;
+    EXPECT_FALSE(play.shows(grounded ? "sTouchSpecial1" : "sTouchSpecial4"));
+  }
+  fighter.form = 1;
+  EXPECT_FALSE(play.shows("sTouchTransform"));
+}
+
+}  // namespace
