@@ -122,6 +122,7 @@ class FlyingProjectile : public Projectile {
  private:
   static constexpr int trailTimer = 0;
   static constexpr int trailInterval = 9;
+  static constexpr double flareDepth = 16;  ///< The ray's blunt end lies hidden this far into the origin's flare.
 
   const Course& course() const { return courses[special_ - 1]; }
   double heading() const { return std::atan2(-velocity.y, velocity.x) * 180 / std::numbers::pi; }
@@ -130,7 +131,7 @@ class FlyingProjectile : public Projectile {
   void drawRay(engine::Layer& layer) const {
     const Vec2 forward = engine::rotated({1, 0}, heading());
     const Vec2 span = position() - root_.value_or(position());
-    const double length = span.x * forward.x + span.y * forward.y;
+    const double length = span.x * forward.x + span.y * forward.y - flareDepth;
     for (int link = 0; link * beamLinkLength < length; ++link) {
       const double share = std::min(length / beamLinkLength - link, 1.0);
       const Vec2 centre = position() - forward * ((link + share / 2) * beamLinkLength);

@@ -153,6 +153,7 @@ void paintAura(cairo_t* cr, Moment now) {
   }
   wisps(cr, aura, now.time);
   coils(cr, aura, now.time);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
   if (aura.sunDisc) sunDisc(cr, aura.palette, now.time);
   for (int i = 0; i < 8; ++i) {
     const double age = cycle(now.time + i * goldenTurn);

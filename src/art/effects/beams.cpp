@@ -109,7 +109,7 @@ void linkHalo(cairo_t* cr, const Family& family) {
   setLinear(cr, {0, -reach}, {0, reach},
             {{0, light.withAlpha(0)}, {0.5, light.withAlpha(0.8)}, {1, light.withAlpha(0)}});
   const Pattern ends(cairo_pattern_create_linear(-linkReach, 0, linkReach, 0));
-  constexpr double fade = linkOverlap / linkReach;
+  constexpr double fade = 0.9 * linkOverlap / linkReach;  // Two halves blend to a little less than a whole.
   for (const auto& [at, alpha] : {std::pair{0.0, 0}, {fade, 1}, {1 - fade, 1}, {1.0, 0}}) {
     cairo_pattern_add_color_stop_rgba(ends.get(), at, 0, 0, 0, alpha);
   }

@@ -11,8 +11,8 @@ Vec2 leftOf(Vec2 direction) {
   return length > 0 ? Vec2{direction.y, -direction.x} * (1 / length) : Vec2{};
 }
 
+template <int steps>
 void strip(cairo_t* cr, const std::function<Vec2(double)>& line, const std::function<double(double)>& halfWidth) {
-  constexpr int steps = 16;
   std::array<Vec2, 2 * steps + 2> outline;
   for (int i = 0; i <= steps; ++i) {
     const double along = static_cast<double>(i) / steps;
@@ -70,8 +70,9 @@ void shard(cairo_t* cr, Vec2 from, Vec2 to, double width) {
 }
 
 void ribbon(cairo_t* cr, const std::function<Vec2(double)>& line, double width, double belly) {
-  strip(cr, line,
-        [&](double along) { return width / 2 * swell((progress(along, 0, belly) + progress(along, belly, 1)) / 2); });
+  strip<26>(cr, line, [&](double along) {
+    return width / 2 * swell((progress(along, 0, belly) + progress(along, belly, 1)) / 2);
+  });
 }
 
 Vec2 Arc::at(double share) const {
@@ -90,7 +91,7 @@ void tongue(cairo_t* cr, Vec2 root, Vec2 tip, double width, double phase) {
     return mix(root, tip, along) + side * (width * 0.38 * along * wave(along * 0.9 - phase));
   };
   circle(cr, root, width / 2);
-  strip(cr, line, [&](double along) { return width / 2 * (1 - along) * (1 + along * (1 - along)); });
+  strip<14>(cr, line, [&](double along) { return width / 2 * (1 - along) * (1 + along * (1 - along)); });
 }
 
 void fillHot(cairo_t* cr, const Palette& palette, const std::function<void(double share)>& shape) {
