@@ -89,6 +89,20 @@ class Brush {
   Range rows_;
 };
 
+/// Row by row rather than stamp by stamp: the row stays in the processor's nearest cache under all its layers.
+void paintRows(Range rows, std::span<const Brush> brushes, const Frame& frame) {
+  std::vector<Pixel> scratch(frame.size.width);
+  for (int y = rows.first; y < rows.end; ++y) {
+    const std::span row(frame.pixels + y * frame.pitch, scratch.size());
+    std::ranges::fill(row, black);
+    for (const Brush& brush : brushes) brush.paint(y, row, scratch);
+  }
+}
+
+int helperThreads() {
+  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 3);
+}
+
 }  // namespace
 
 Bitmap::Bitmap(art::Image painted)
@@ -96,19 +110,17 @@ Bitmap::Bitmap(art::Image painted)
       plain(std::ranges::adjacent_find(image.pixels, std::not_equal_to{}) == image.pixels.end()) {}
 
 Compositor::Compositor(ArtworkFinder findArtwork)
-    : scene_([](art::Image image) { return Bitmap(std::move(image)); }, std::move(findArtwork)) {}
+    : scene_([](art::Image image) { return Bitmap(std::move(image)); }, std::move(findArtwork)),
+      crew_(helperThreads()) {}
 
 void Compositor::draw(const engine::DrawList& list, const Frame& frame) {
   std::vector<Brush> brushes;
   for (const Stamp<Bitmap>& stamp : scene_.arrange(list, frame.size)) brushes.emplace_back(stamp, frame.size.height);
 
-  // Row by row rather than stamp by stamp: the row stays in the processor's nearest cache under all its layers.
-  std::vector<Pixel> scratch(frame.size.width);
-  for (int y = 0; y < frame.size.height; ++y) {
-    const std::span row(frame.pixels + y * frame.pitch, scratch.size());
-    std::ranges::fill(row, black);
-    for (const Brush& brush : brushes) brush.paint(y, row, scratch);
-  }
+  constexpr int bandHeight = 24;
+  crew_.run((frame.size.height + bandHeight - 1) / bandHeight, [&](int band) {
+    paintRows({band * bandHeight, std::min((band + 1) * bandHeight, frame.size.height)}, brushes, frame);
+  });
 }
 
 }  // namespace render

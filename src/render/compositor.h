@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "render/crew.h"
 #include "render/pixel_rows.h"
 #include "render/scene.h"
 
@@ -33,6 +34,7 @@ class Compositor {
 
  private:
   Scene<Bitmap> scene_;
+  Crew crew_;
 };
 
 }  // namespace render

@@ -21,6 +21,7 @@ struct Subject {
   double textSize = 0;
   engine::Align align = engine::Align::left;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 in the generated comparisons for a pointer.
   friend std::partial_ordering operator<=>(const Subject&, const Subject&) = default;
 };
 
