@@ -8,7 +8,7 @@ namespace render {
 namespace {
 
 /// Detail stops here, or a stage would take seconds to paint and a hundred megabytes to keep.
-constexpr double mostPixels = 8e6;
+constexpr double mostPixels = 3840 * 2160;
 
 std::uint32_t opaquePixel(engine::Colour colour) {
   return 0xff000000U | static_cast<std::uint32_t>(colour.red << 16 | colour.green << 8 | colour.blue);
