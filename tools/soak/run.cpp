@@ -11,11 +11,22 @@ namespace {
 
 using Names = std::span<const std::string_view>;
 
-// Keys that stand in a list twice are pressed twice as often.
-constexpr auto side1Keys = std::to_array<std::string_view>({"W", "W", "A", "A", "D", "D", "S", "R", "R", "R", "R", "R",
-                                                            "F", "F", "T", "Y", "Y", "G", "H", "Z", "X", "V", "C"});
-constexpr auto side2Keys = std::to_array<std::string_view>(
-    {"Up", "Up", "Left", "Left", "Right", "Right", "Down", "J", "J", "J", "J", "J", "B", "B", "K", "L", "L", "N", "M"});
+/// One side's keys, in the order of `Press`.
+using Layout = std::array<std::string_view, 13>;
+enum Press { up, left, down, right, attack, blast, guard, charge, teleport, transform, special2, special3, special4 };
+
+constexpr Layout side1Keys{"W", "A", "S", "D", "R", "F", "T", "Y", "G", "H", "Z", "X", "V"};
+constexpr Layout side2Keys{"Up", "Left", "Down", "Right", "J", "B", "K", "L", "N", "M", "B", "B", "J"};
+
+/// Keys pressed evenly at random would hardly ever make a full combo or a charged special, so a player keeps to one
+/// mood for a few seconds.
+enum class Mood { wild, brawling, charging, flying, idle };
+
+struct Player {
+  const Layout& keys;
+  Mood mood = Mood::wild;
+};
+
 constexpr auto menuKeys =
     std::to_array<std::string_view>({"W", "A", "S", "S", "D", "Enter", "Enter", "Space", "H", "Backspace", "Esc"});
 constexpr auto debugKeys = std::to_array<std::string_view>({"Q", "E", "E", "E", "F1", "F5"});
@@ -52,12 +63,35 @@ class Run {
     const bool versus = plan_.side2->controller == core::Controller::side2;
     command(std::string(versus ? "fight versus " : "fight simple ") + std::string(plan_.side1->kind.name) + ' ' +
             std::string(plan_.side2->kind.name));
-    // Some players mash and some take their time.
-    const int pace = random_.choose({4, 8, 20});
     while (driver_.director() && driver_.frame() < longestRun) {
-      if (oneIn(pace)) pressKey(side1Keys);
-      if (versus && oneIn(pace)) pressKey(side2Keys);
+      act(players_[0]);
+      if (versus) act(players_[1]);
       step();
+    }
+  }
+
+  void act(Player& player) {
+    const auto any = [&](int odds, std::initializer_list<Press> presses) {
+      if (oneIn(odds)) press("key ", std::string(player.keys[random_.choose(presses)]));
+    };
+    if (oneIn(240)) {
+      setKey(player.keys[charge], false);
+      player.mood = static_cast<Mood>(random_.integer(0, static_cast<int>(Mood::idle)));
+    }
+    switch (player.mood) {
+      case Mood::wild:
+        if (oneIn(5)) pressKey(player.keys);
+        break;
+      case Mood::brawling:
+        if (oneIn(3)) setKey(player.keys[attack], oneIn(2));
+        any(40, {left, right, teleport});
+        break;
+      case Mood::charging:
+        if (oneIn(8)) setKey(player.keys[charge], !oneIn(15));
+        any(50, {up, down, blast, attack, transform});
+        break;
+      case Mood::flying: any(12, {up, up, left, right, transform}); break;
+      case Mood::idle: break;
     }
   }
 
@@ -66,7 +100,7 @@ class Run {
       // Menus are hurried through and fights are lingered in.
       const int calm = driver_.director() ? 12 : 1;
       if (oneIn(6 * calm)) pressKey(menuKeys);
-      if (oneIn(12)) pressKey(oneIn(2) ? Names(side1Keys) : Names(side2Keys));
+      for (Player& player : players_) act(player);
       if (oneIn(400)) pressKey(debugKeys);
       if (oneIn(12))
         press(oneIn(2) ? "pointer" : "touch " + between(0, 2), ' ' + between(0, 1279) + ' ' + between(0, 719));
@@ -86,6 +120,7 @@ class Run {
   std::string pick(Names names) { return std::string(names[random_.integer(0, static_cast<int>(names.size()) - 1)]); }
   std::string anyPad() { return "pad " + std::to_string(random_.choose({0, 1, 4, 5})); }
 
+  void setKey(std::string_view key, bool isDown) { command("key " + std::string(key) + (isDown ? " down" : " up")); }
   void pressKey(Names keys) { press("key", ' ' + pick(keys)); }
 
   void press(const std::string& device, const std::string& what) {
@@ -118,6 +153,7 @@ class Run {
   engine::Random random_;
   driver::Driver driver_;
   Watchdog watchdog_;
+  std::array<Player, 2> players_{{{side1Keys}, {side2Keys}}};
   std::vector<Release> releases_;
   std::string script_;
   int unwrittenFrames_ = 0;
