@@ -80,8 +80,10 @@ void Watchdog::checkFighter(const core::Fighter& fighter, FighterWatch& watch) {
   require(fighters::canRun(fighter, fighter.state), " is in a state that it does not have", name);
   statesSeen_.set(fighter.state);
 
-  // Random play moves a fighter every few seconds, if it can move at all.
-  require(countWhile(watch.framesInPlace, watch.position == fighter.position()) < 120 * second, " cannot move", name);
+  // Random play moves a human every few seconds. The computer may wait for as long as the player keeps out of reach.
+  if (!fighter.isIA() || fighter.opponentBand() == core::HeightBand::level) ++watch.framesInPlace;
+  if (watch.position != fighter.position()) watch.framesInPlace = 0;
+  require(watch.framesInPlace < 120 * second, " cannot move", name);
   watch.position = fighter.position();
 }
 
