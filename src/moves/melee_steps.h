@@ -27,7 +27,7 @@ struct Strike {
 struct Lunge {
   double speed = 0.3;
   double rise = 0;
-  int afterPicture = -1;
+  int afterPicture = -1;  ///< It starts in the frame after this picture is reached.
   /// Finds the opponent anew in every frame, and stands still at its x.
   bool homes = false;
 

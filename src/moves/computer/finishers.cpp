@@ -49,6 +49,7 @@ constexpr auto rows = meleeTable<ComputerMeleeRow>(
     {.routine = {922, "IA_VexaAttack5"}, .box = {.picture = 2, .reaction = knockback, .ahead = 30}, .endPicture = 4,
      .pin = untilState(knockback)},
 
+    // Faldor leaves the opponent free in both finishers.
     {.routine = {938, "IA_FaldorAttack4"}, .box = {.picture = 2, .reaction = knockback, .ahead = 10}, .endPicture = 5,
      .snap = {.down = -15}},
     {.routine = {939, "IA_FaldorAttack5"}, .box = {.picture = 2, .reaction = knockback, .ahead = 15}, .endPicture = 5},

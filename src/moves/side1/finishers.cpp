@@ -49,6 +49,7 @@ constexpr auto rows = meleeTable<HumanMeleeRow>(
     {.routine = {149, "PlayerState_VexaAttack5"}, .box = {.picture = 2, .reaction = knockback, .ahead = 30},
      .endPicture = 4, .pin = untilState(knockback), .snap = {.down = -15}, .comboReset = atEnd},
 
+    // Faldor leaves the opponent free in both finishers.
     {.routine = {166, "PlayerState_FaldorAttack4"}, .box = {.picture = 2, .reaction = knockback, .ahead = 10},
      .endPicture = 5, .snap = {.down = -15}},
     {.routine = {167, "PlayerState_FaldorAttack5"}, .box = {.picture = 2, .reaction = knockback, .ahead = 15},

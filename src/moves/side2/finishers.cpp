@@ -52,6 +52,7 @@ constexpr auto rows = meleeTable<HumanMeleeRow>(
     {.routine = {530, "EnemyState_VexaAttack5"}, .box = {.picture = 2, .reaction = knockback, .ahead = 30},
      .endPicture = 4, .pin = untilState(knockback), .snap = {.down = -15}, .comboReset = onEntryAndAtEnd},
 
+    // Faldor leaves the opponent free in both finishers.
     {.routine = {547, "EnemyState_FaldorAttack4"}, .box = {.picture = 2, .reaction = knockback, .ahead = 10},
      .endPicture = 5, .snap = {.down = -15}, .comboReset = onEntry},
     {.routine = {548, "EnemyState_FaldorAttack5"}, .box = {.picture = 2, .reaction = knockback, .ahead = 15},
