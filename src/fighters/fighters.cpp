@@ -1,6 +1,7 @@
 #include "fighters/fighters.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "core/motion.h"
 #include "core/states/shared_states.h"
@@ -61,11 +62,11 @@ class SteeredFighter final : public Fighter {
   void runState() {
     if (const core::StateRoutine shared = core::findSharedState(state)) {
       shared(*this);
-    } else if (const moves::MoveState* move = moves::findMoveState(state)) {
-      move->run(*this);
-    } else {
-      rest();
+      return;
     }
+    const moves::MoveState* move = moves::findMoveState(state);
+    assert(move && "every state that is stored has a routine");
+    move->run(*this);
   }
 
   void closeComboWindow() {
