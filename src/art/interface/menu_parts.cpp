@@ -79,11 +79,10 @@ void paintCongratsExit(cairo_t* cr) {
 
 Artwork socialButton(pictogram::Paint sign) {
   return still(around(30, 30), 1, [sign](cairo_t* cr) {
-    circle(cr, {}, 24);
+    circle(cr, {}, 19);
     fillOutlined(cr, brass.body, 2.5);
-    circle(cr, {}, 21.5);
+    circle(cr, {}, 17.2);
     fill(cr, night.body);
-    cairo_scale(cr, 1.15, 1.15);
     sign(cr, cream);
   });
 }
