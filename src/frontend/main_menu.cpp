@@ -62,9 +62,7 @@ class OnlineEntry : public MenuEntry {
 void placeEntries(const core::Context& context) {
   using namespace core::room;
   using enum PointerEvent;
-  using Entry = MenuEntry::Definition;
   engine::World& world = context.world;
-  const layout::Line& at = layout::mainMenu;
 
   const auto leaveFor = [&world](engine::RoomId room) -> Action {
     return [&world, room] {
@@ -75,24 +73,21 @@ void placeEntries(const core::Context& context) {
   const auto aloudFor = [&](engine::RoomId room) { return withSelectSound(context, leaveFor(room)); };
   const Action endGame = [&world] { world.endGame(); };
 
-  const auto& cursor = world.create<MenuCursor>(context, objMainMenu, at[0], MenuCursor::Rules{objMainMenu_Parent, 80});
-  const auto add = [&](const Entry& entry) { world.create<MenuEntry>(context, cursor, entry); };
-  const Entry simpleMatch{objSimpleMatch,
-                          sSimpleMatch,
-                          at[0],
-                          leaveFor(Character_Select_SimpleMatch),
-                          {held, aloudFor(Character_Select_SimpleMatch_Mobile)}};
-  world.create<SimpleMatchEntry>(context, cursor, simpleMatch);
-  add({objTournament,
-       sTournament,
-       at[1],
-       leaveFor(Character_Select_Tournament),
-       {held, aloudFor(Character_Select_Tournament_Mobile)}});
-  add({objLocalVS, sLocalVS, at[2], leaveFor(Character_Select_LocalVS)});
-  world.create<OnlineEntry>(context, cursor, Entry{objOnlineVS, sOnlineVS, at[3], [] {}});
-  add({objOptions, sStore, at[4], leaveFor(PauseMenu), {released, aloudFor(PauseMenu)}});
-  add({objCredits, sCredits, at[5], leaveFor(Credits), {held, aloudFor(Credits)}});
-  add({objExit2, sExit2, at[6], endGame, {held, endGame}});
+  auto& menu =
+      world.create<MenuCursor>(context, objMainMenu, MenuCursor::Rules{objMainMenu_Parent, layout::mainMenu, 80});
+  menu.add<SimpleMatchEntry>({objSimpleMatch,
+                              sSimpleMatch,
+                              leaveFor(Character_Select_SimpleMatch),
+                              {held, aloudFor(Character_Select_SimpleMatch_Mobile)}});
+  menu.add({objTournament,
+            sTournament,
+            leaveFor(Character_Select_Tournament),
+            {held, aloudFor(Character_Select_Tournament_Mobile)}});
+  menu.add({objLocalVS, sLocalVS, leaveFor(Character_Select_LocalVS)});
+  menu.add<OnlineEntry>({objOnlineVS, sOnlineVS, [] {}});
+  menu.add({objOptions, sStore, leaveFor(PauseMenu), {released, aloudFor(PauseMenu)}});
+  menu.add({objCredits, sCredits, leaveFor(Credits), {held, aloudFor(Credits)}});
+  menu.add({objExit2, sExit2, endGame, {held, endGame}});
 }
 
 void placeSocialButtons(const core::Context& context, const OpenPage& openPage) {

@@ -12,8 +12,8 @@ constexpr MenuBinding startButton{engine::PadButton::start, engine::Key::Esc};
 
 }  // namespace
 
-MenuCursor::MenuCursor(const core::Context& inContext, const engine::Kind& kind, engine::Vec2 at, Rules rules)
-    : Widget(inContext, kind, at, &sMenuCursor), rules_(std::move(rules)) {
+MenuCursor::MenuCursor(const core::Context& inContext, const engine::Kind& kind, Rules rules)
+    : Widget(inContext, kind, rules.places.first, &sMenuCursor), rules_(std::move(rules)) {
   depth = -1;
 }
 
@@ -38,8 +38,9 @@ void MenuCursor::steer(const MenuInput& input, const MenuBinding& back, bool aud
   }
 }
 
-MenuEntry::MenuEntry(const core::Context& inContext, const MenuCursor& menuCursor, Definition definition)
-    : Button(inContext, definition.kind, definition.at, &definition.sprite, std::move(definition.pointer)),
+MenuEntry::MenuEntry(const core::Context& inContext, const MenuCursor& menuCursor, engine::Vec2 at,
+                     EntryDefinition definition)
+    : Button(inContext, definition.kind, at, &definition.sprite, std::move(definition.pointer)),
       cursor(menuCursor),
       choose(std::move(definition.choose)) {}
 

@@ -1,19 +1,38 @@
 #pragma once
 
+#include <utility>
+
+#include "frontend/layout.h"
 #include "frontend/widget.h"
 
 namespace frontend {
+
+class MenuEntry;
+
+struct EntryDefinition {
+  const engine::Kind& kind;
+  const engine::Sprite& sprite;
+  Action choose;  ///< Follows the select sound.
+  PointerAction pointer = {};
+};
 
 /// The cursor of a column of entries. It is made before them, so they see its flags in the frame of the press.
 class MenuCursor : public Widget {
  public:
   struct Rules {
     const engine::Kind& entries;
+    layout::Line places;
     double reach;  ///< A jump takes the entry nearest to the point this far away.
     Action goBack = {};
   };
 
-  MenuCursor(const core::Context& inContext, const engine::Kind& kind, engine::Vec2 at, Rules rules);
+  MenuCursor(const core::Context& inContext, const engine::Kind& kind, Rules rules);
+
+  /// Puts an entry in the column's next place.
+  template <class Entry = MenuEntry, class... Extra>
+  void add(EntryDefinition definition, const Extra&... extra) {
+    world.create<Entry>(context, *this, rules_.places[entries_++], std::move(definition), extra...);
+  }
 
   void onStep() override;
 
@@ -24,21 +43,14 @@ class MenuCursor : public Widget {
   void steer(const MenuInput& input, const MenuBinding& back, bool audible);
 
   Rules rules_;
+  int entries_ = 0;
   bool chooses_ = false;
 };
 
 /// An entry that is chosen with the cursor or, wherever the cursor stands, with the pointer.
 class MenuEntry : public Button {
  public:
-  struct Definition {
-    const engine::Kind& kind;
-    const engine::Sprite& sprite;
-    engine::Vec2 at;
-    Action choose;  ///< Follows the select sound.
-    PointerAction pointer = {};
-  };
-
-  MenuEntry(const core::Context& inContext, const MenuCursor& menuCursor, Definition definition);
+  MenuEntry(const core::Context& inContext, const MenuCursor& menuCursor, engine::Vec2 at, EntryDefinition definition);
 
   void onStep() override;
   void draw(engine::Layer& layer) const override;

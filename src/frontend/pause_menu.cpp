@@ -12,7 +12,6 @@ namespace {
 
 using namespace core::room;
 using enum PointerEvent;
-using Entry = MenuEntry::Definition;
 
 constexpr engine::Kind objPauseHeading{"objPauseHeading"};
 constexpr engine::Kind objPauseSelect{"objPauseSelect"};
@@ -42,9 +41,9 @@ class ResumeEntry : public MenuEntry {
 /// Shows its own sprite while the switch is on.
 class SwitchEntry : public MenuEntry {
  public:
-  SwitchEntry(const core::Context& inContext, const MenuCursor& menuCursor, Entry entry, const bool& isOn,
-              const engine::Sprite& off)
-      : MenuEntry(inContext, menuCursor, std::move(entry)), isOn_(isOn), on_(*sprite), off_(off) {}
+  SwitchEntry(const core::Context& inContext, const MenuCursor& menuCursor, engine::Vec2 at, EntryDefinition entry,
+              const bool& isOn, const engine::Sprite& off)
+      : MenuEntry(inContext, menuCursor, at, std::move(entry)), isOn_(isOn), on_(*sprite), off_(off) {}
 
   void onStep() override {
     MenuEntry::onStep();
@@ -103,26 +102,19 @@ Action goingTo(engine::World& world, engine::RoomId room) {
 
 void placePauseEntries(const core::Context& context) {
   engine::World& world = context.world;
-  const layout::Line& at = layout::pauseMenu;
   const auto doing = [&context](auto act) -> Action { return [&context, act] { act(context); }; };
   const auto onRelease = [&](auto act) { return PointerAction{released, withSelectSound(context, doing(act))}; };
   const Action openControls = goingTo(world, PauseControls3);
 
-  const auto& cursor = world.create<MenuCursor>(context, objPauseSelect, at[0],
-                                                MenuCursor::Rules{objPauseOption_Parent, 80, doing(goBack)});
-  world.create<ResumeEntry>(context, cursor,
-                            Entry{objPauseOption_Resume, sResume, at[0], doing(resume), onRelease(resume)});
-  world.create<MenuEntry>(
-      context, cursor,
-      Entry{objPauseOption_Controls, sControls, at[1], openControls, {held, withSelectSound(context, openControls)}});
-  world.create<SwitchEntry>(
-      context, cursor, Entry{objPauseOption_Volume, sVolumeOn, at[2], doing(switchVolume), onRelease(switchVolume)},
-      context.globals.volume, sVolumeOff);
-  world.create<SwitchEntry>(context, cursor,
-                            Entry{objPauseOption_Music, sMusicOn, at[3], doing(switchMusic), onRelease(switchMusic)},
-                            context.globals.music, sMusicOff);
-  world.create<MenuEntry>(context, cursor,
-                          Entry{objPauseOption_Exit, sPauseExit, at[4], doing(exitByCursor), onRelease(exitByPointer)});
+  const MenuCursor::Rules rules{objPauseOption_Parent, layout::pauseMenu, 80, doing(goBack)};
+  auto& menu = world.create<MenuCursor>(context, objPauseSelect, rules);
+  menu.add<ResumeEntry>({objPauseOption_Resume, sResume, doing(resume), onRelease(resume)});
+  menu.add({objPauseOption_Controls, sControls, openControls, {held, withSelectSound(context, openControls)}});
+  menu.add<SwitchEntry>({objPauseOption_Volume, sVolumeOn, doing(switchVolume), onRelease(switchVolume)},
+                        context.globals.volume, sVolumeOff);
+  menu.add<SwitchEntry>({objPauseOption_Music, sMusicOn, doing(switchMusic), onRelease(switchMusic)},
+                        context.globals.music, sMusicOff);
+  menu.add({objPauseOption_Exit, sPauseExit, doing(exitByCursor), onRelease(exitByPointer)});
 }
 
 }  // namespace
@@ -138,16 +130,14 @@ void enterPauseMenu(const core::Context& context) {
 
 void enterControlsMenu(const core::Context& context) {
   engine::World& world = context.world;
-  const layout::Line& at = layout::controlsMenu;
-  const auto& cursor = world.create<MenuCursor>(
-      context, objMenuControls, at[0], MenuCursor::Rules{objPauseOption_Parent, 100, goingTo(world, PauseMenu)});
-  const auto add = [&](const engine::Kind& kind, const engine::Sprite& sprite, engine::Vec2 place, engine::RoomId to) {
-    world.create<MenuEntry>(context, cursor,
-                            Entry{kind, sprite, place, goingTo(world, to), {held, goingTo(world, to)}});
+  const MenuCursor::Rules rules{objPauseOption_Parent, layout::controlsMenu, 100, goingTo(world, PauseMenu)};
+  auto& menu = world.create<MenuCursor>(context, objMenuControls, rules);
+  const auto add = [&](const engine::Kind& kind, const engine::Sprite& sprite, engine::RoomId to) {
+    menu.add({kind, sprite, goingTo(world, to), {held, goingTo(world, to)}});
   };
-  add(objControlsOption_Controls, sControls2, at[0], PauseControls);
-  add(objControlsOption_Specials, sSpecials, at[1], PauseControls2);
-  add(objControlsOption_Back, sBack2, at[2], PauseMenu);
+  add(objControlsOption_Controls, sControls2, PauseControls);
+  add(objControlsOption_Specials, sSpecials, PauseControls2);
+  add(objControlsOption_Back, sBack2, PauseMenu);
   placeHints(context, {&moveHint, &selectHint, &backHint});
 }
 

@@ -1,5 +1,4 @@
 #include <array>
-#include <string>
 
 #include "art/interface/catalogue.h"
 #include "art/interface/pictograms.h"
@@ -18,6 +17,8 @@ constexpr Box chooserBox = around(55, 9.5);
 constexpr std::array<std::string_view, 9> stageNames{"Cloud Terrace", "Windmill Meadow", "Lighthouse Rock",
                                                      "Basalt Forge",  "Observatory",     "Glacier Bridge",
                                                      "Autumn Shrine", "Airship Deck",    "Storm Summit"};
+
+constexpr std::array<std::string_view, 4> trackNames{"Open Sky", "Paper Lanterns", "Deck Dance", "Storm Summit"};
 
 bool isTournament(const SelectRoom& room) {
   return room.modeCode == core::room::Fight_Tournament;
@@ -66,8 +67,8 @@ void paintRules(cairo_t* cr, const SelectRoom& room) {
   panel(cr, around(65.5, 37.5), 1);
   const bool tournament = isTournament(room);
   label(cr, tournament ? "18 BOUTS" : "BEST OF 3", {-6, -16}, 13, brass.body, Align::left);
-  caption(cr, tournament ? "One round each." : "You against", {-7, 4}, 9, cream, Align::left);
-  caption(cr, tournament ? "A loss ends it." : "the computer.", {-7, 17}, 9, cream, Align::left);
+  caption(cr, tournament ? "One round each." : "You against", {-7, 4}, 8.5, cream, Align::left);
+  caption(cr, tournament ? "A loss ends it." : "the computer.", {-7, 16}, 8.5, cream, Align::left);
   if (tournament) {
     const Placed cup(cr, {-36, 19}, 0.36);
     trophy(cr);
@@ -135,7 +136,7 @@ void paintPickedStamp(cairo_t* cr, int side) {
 /// A plate with a name and a row of pips, of which the chosen one is lit.
 void paintChooser(cairo_t* cr, std::string_view name, int chosen, int count) {
   plate(cr, chooserBox, night, brass.shade, 0.9);
-  caption(cr, name, {0, -2}, 10.5, white);
+  caption(cr, name, {0, -2}, 10, white);
   for (int i = 0; i < count; ++i) {
     rectangle(cr, around(3, 0.9).moved({(i - (count - 1) / 2.0) * 8, 5.7}));
     fill(cr, i == chosen ? brass.body : mist.withAlpha(0.35));
@@ -147,8 +148,8 @@ void paintStageChooser(cairo_t* cr, int stage) {
 }
 
 void paintMusicChooser(cairo_t* cr, int track) {
-  paintChooser(cr, "Music " + std::to_string(track + 1), track, frontend::Music.pictures);
-  const Placed placed(cr, {-40, 0}, 0.5);
+  paintChooser(cr, trackNames[track], track, frontend::Music.pictures);
+  const Placed placed(cr, {-45.5, 0}, 0.45);
   pictogram::note(cr, brass.body);
 }
 

@@ -78,7 +78,7 @@ inline constexpr std::array<SelectRoom, 5> selectRooms{{
      .namePlate = {320, 206},
      .preview = {520, 120},
      .stageChooser = {520, 175},
-     .prompt = {520, 68}},
+     .prompt = {120, 68}},
     {.id = core::room::Character_Select_Tournament_Mobile,
      .modeCode = core::room::Fight_Tournament,
      .twin = core::room::Character_Select_Tournament,
