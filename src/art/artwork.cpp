@@ -3,6 +3,7 @@
 #include <array>
 
 #include "art/effects/effects.h"
+#include "art/fighters/fighters.h"
 #include "art/interface/interface.h"
 
 namespace art {
@@ -10,7 +11,7 @@ namespace art {
 std::optional<Artwork> findArtwork(const engine::Sprite& sprite) {
   using Finder = std::optional<Artwork> (*)(const engine::Sprite&);
   static const std::vector<Finder> finders{
-      // Fighters.
+      figures::findArtwork,
 
       // Stages.
 

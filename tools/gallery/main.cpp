@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "effects.h"
+#include "fighters.h"
 #include "sounds.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder(arguments[1]);
     std::filesystem::create_directories(folder);
     if (arguments[0] == "pictures") {
-      // Fighters.
+      gallery::writeFighters(folder);
 
       // Stages.
 

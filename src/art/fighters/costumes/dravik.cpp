@@ -1,0 +1,92 @@
+#include "art/fighters/costumes/wardrobe.h"
+
+namespace art::figures {
+namespace {
+
+// The duellist, who gains a gilded half mask and epaulettes.
+
+constexpr Colour skin = rgb(0xf3cdb0);
+constexpr Colour hair = rgb(0x2d2645);
+constexpr Colour plum = rgb(0x93327f);
+constexpr Colour linen = rgb(0xf1ebe4);
+
+void back(const Figure& f) {
+  const Pen cape = f.loose(f.trunk, {-3, -34}, 0.9).stretched(1 + 0.3 * f.form, 1 + 0.45 * f.form);
+  cape.shape({{4, -2}, {-11, 0}, {-22, 14}, {-31, 30, sharp}, {-20, 31}, {-14, 38, sharp}, {-5, 34}, {4, 37, sharp}},
+             f.form == 0 ? rgb(0x4a2260) : rgb(0xc22d52));
+  cape.line({{-29, 28.5}, {-20, 29}, {-13.5, 35.6, sharp}, {-5, 32}, {3, 34.5}}, gold, 1.8);
+  f.loose(f.head, {-9, 0}).band({{0, 0}, {-8, 1}, {-14, 8}, {-21, 10}}, hair, 1.6, 3.6, 0.3);
+}
+
+void body(const Figure& f) {
+  paintTrunk(f, Physique::athletic, plum);
+  f.trunk.trim({{-1, -33, sharp}, {12, -31, sharp}, {13.5, -23}, {8, -8, sharp}, {2, -8, sharp}},
+               f.form == 0 ? rgb(0xc873b2) : linen);
+  for (const double y : {-27.0, -22.0, -17.0, -12.0}) f.trunk.line({{-1, y}, {5 - y * 0.25, y}}, gold, 1.7);
+  f.loose(f.trunk, {-9, -6}).band({{0, 0}, {-6, 9}, {-8, 20}}, gold, 1.5, 3, 2);
+  paintBelt(f, hair, gold);
+  f.trunk.shape({{-14, -50, sharp}, {-2, -41}, {8, -41}, {16, -46, sharp}, {11, -34}, {4, -31, sharp}, {-8, -34}},
+                plum);
+  f.trunk.trim({{2, -35, sharp}, {9, -35, sharp}, {9, -29}, {5.5, -25, sharp}, {2.5, -29}}, linen);
+}
+
+void head(const Figure& f) {
+  paintFace(f, {.skin = skin, .iris = rgb(0xa03ac0)});
+  f.head.patch({{3.5, 10.6, sharp}, {8, 10.4, sharp}, {6.6, 16, sharp}}, hair);
+  if (f.form == 1) {
+    f.head.shape({{-6, 2, sharp},
+                  {-15, -15, sharp},
+                  {-2, -7},
+                  {6, -6},
+                  {17, -14, sharp},
+                  {12.5, 2},
+                  {8, 4.5, sharp},
+                  {5, 3},
+                  {0, 4.6}},
+                 gold);
+    paintSlitEyes(f.head, f.mood, rgb(0xfff0ff));
+  }
+  f.head.shape({{-6, 1, sharp},
+                {-11.5, 1},
+                {-11, -10},
+                {-1, -16},
+                {10, -16},
+                {16, -11},
+                {14, -3, sharp},
+                {10.5, -8.5},
+                {3, -8.5, sharp},
+                {-4, -6}},
+               hair);
+  f.head.line({{-6, -10}, {2, -13.4}, {11, -12.5}}, linen, 2);
+}
+
+void arm(const Figure& f, const LimbPens& limb) {
+  if (f.form == 1) {
+    paintEpaulette(limb.upper, gold);
+    return;
+  }
+  limb.upper.ball({1, 0}, 7.4, 6.6, plum);
+  for (const double y : {-2.6, 2.0}) limb.upper.line({{-4, y}, {1, y * 1.3}, {7, y}}, rgb(0xe3a5d3), 1.4);
+}
+
+}  // namespace
+
+Costume dravik(int form) {
+  return {.build = {.legs = 1.08, .arms = 1.03, .breadth = 0.92, .head = 1.02, .hands = 1},
+          .school = School::kicker,
+          .stance = {.hips = {-2, 5},
+                     .lean = -3,
+                     .nearHand = {1, 22},
+                     .farHand = {33, 11},
+                     .nearFoot = {-19, 0},
+                     .farFoot = {22, 0},
+                     .farGrip = Grip::open},
+          .accent = rgb(0xe879e0),
+          .arms = {plum, {4.6, 3.7, 4, 3}, {form == 0 ? linen : gold, 0.5, 5.6, 3.2}, linen, arm},
+          .legs = {linen, {6.8, 4.6, 5, 3.4}, {hair, 0.05, 6.2, 3.6}, hair},
+          .back = back,
+          .body = body,
+          .head = head};
+}
+
+}  // namespace art::figures

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "art/fighters/costume.h"
+#include "fighters/sprites.h"
+
+namespace art::figures {
+
+/// The trail of a blow: a curve that ends at the striking hand or foot, with its points given from there.
+struct Swoosh {
+  Limb Skeleton::*limb = nullptr;
+  Vec2 from{};
+  Vec2 via{};
+};
+
+struct Strike {
+  Pose windUp;
+  Pose contact;
+  Swoosh swoosh;
+};
+
+/// `role` is one of the twelve melee roles.
+const Strike& strikeOf(School school, fighters::Role role);
+
+}  // namespace art::figures
