@@ -1,9 +1,11 @@
 #include <array>
+#include <cmath>
 
+#include "art/fighters/portraits.h"
 #include "art/interface/catalogue.h"
-#include "art/interface/pictograms.h"
 #include "art/interface/sky.h"
 #include "art/interface/style.h"
+#include "core/arena.h"
 #include "frontend/layout.h"
 #include "frontend/sprites.h"
 
@@ -34,11 +36,39 @@ void paintLogo(cairo_t* cr) {
   headline(cr, "SKYFIST", {-4, 0}, 112);
 }
 
+struct Guardian {
+  core::Look look;
+  fighters::Role role;
+  Vec2 feet;     ///< From the middle of the ring.
+  double scale;  ///< A negative one faces left.
+};
+
+/// From far to near.
+constexpr std::array<Guardian, 4> guardians{{
+    {core::Look::Vexa, fighters::Role::Fly, {-110, -262}, 1.35},
+    {core::Look::Hestrel, fighters::Role::Combo3Attack2, {110, -276}, -1.35},
+    {core::Look::Gorvath, fighters::Role::Block, {132, 4}, -2.05},
+    {core::Look::Tavlo, fighters::Role::Combo1Attack2, {-112, 10}, 2.1},
+}};
+
+void paintGuardians(cairo_t* cr) {
+  for (const Guardian& guardian : guardians) {
+    const double size = std::abs(guardian.scale);
+    if (guardian.feet.y >= 0) {
+      ellipse(cr, guardian.feet, 38 * size, 5 * size);
+      fill(cr, ink.withAlpha(0.25));
+    }
+    const Placed placed(cr, guardian.feet - Vec2{0, core::bodyBox.bottom * size}, Vec2{guardian.scale, size});
+    figures::paintPosed(cr, guardian.look, guardian.role);
+  }
+}
+
 void paintMainMenu(cairo_t* cr) {
   paintSky(cr, Hour::morning, {890, 320});
   {
     const Placed placed(cr, {890, 492});
     paintArena(cr, Hour::morning);
+    paintGuardians(cr);
   }
   paintNearClouds(cr, Hour::morning);
   footer(cr);

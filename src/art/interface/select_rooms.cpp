@@ -1,5 +1,6 @@
 #include <array>
 
+#include "art/fighters/portraits.h"
 #include "art/interface/catalogue.h"
 #include "art/interface/pictograms.h"
 #include "art/interface/sky.h"
@@ -97,6 +98,18 @@ void paintSelectRoom(cairo_t* cr, const SelectRoom& room) {
   fillOutlined(cr, brass.body, 1.2);
 }
 
+Artwork framedFace(core::Character character) {
+  Artwork face = figures::faceArtwork(character);
+  face.paint = [tile = face.paint](cairo_t* cr, int picture) {
+    tile(cr, picture);
+    rectangle(cr, around(21, 21));
+    stroke(cr, cream.withAlpha(0.55), 1);
+    rectangle(cr, frontend::faceShape);
+    stroke(cr, ink, 1);
+  };
+  return face;
+}
+
 void paintHighlight(cairo_t* cr, int side) {
   const Colour colour = side == 0 ? rgb(0xff0000) : rgb(0x0000ff);
   constexpr Box box = around(25, 30);
@@ -111,13 +124,13 @@ void paintFrame(cairo_t* cr, int picture) {
   constexpr std::array<std::string_view, 3> tags{"1P", "2P", "CPU"};
   const int side = picture == 0 ? 0 : 1;
   const Tones& tones = sideTones[side];
-  for (const auto& [colour, width] : {std::pair{ink, 5.5}, std::pair{tones.body, 4.0}, std::pair{white, 1.3}}) {
+  for (const auto& [colour, width] : {std::pair{ink, 8.0}, std::pair{tones.body, 6.5}, std::pair{white, 2.5}}) {
     rectangle(cr, around(23, 23), 3);
     stroke(cr, colour, width);
   }
   const Placed tag(cr, side == 0 ? Vec2{-12, -24} : Vec2{12, 24});
-  plate(cr, around(13, 6), tones, white, 0.9);
-  label(cr, tags[picture], {}, 9.5, white);
+  plate(cr, around(14, 6.5), tones, white, 0.9);
+  label(cr, tags[picture], {}, 10.5, white);
 }
 
 void paintNamePlate(cairo_t* cr, int side) {
@@ -170,9 +183,13 @@ void addSelectRooms(Catalogue& catalogue) {
   for (const SelectRoom& room : layout::selectRooms) {
     catalogue.emplace(room.backdrop, backdrop(layout::selectRoom, [&room](cairo_t* cr) { paintSelectRoom(cr, room); }));
   }
+  for (const Likeness& likeness : likenesses) {
+    catalogue.emplace(&likeness.face, framedFace(likeness.character));
+    catalogue.emplace(&likeness.portrait, figures::portraitArtwork(likeness.character));
+  }
   catalogue.insert({
       {&sSelectHighlight, {around(25, 30), paintHighlight}},
-      {&sSelectFrame, {around(30, 33), paintFrame}},
+      {&sSelectFrame, {around(30, 34), paintFrame}},
       {&sNamePlate, {around(76, 14), paintNamePlate}},
       {&sPickedStamp, {around(80, 14), paintPickedStamp}},
       {&sStageName, {around(60, 12), paintStageChooser}},
