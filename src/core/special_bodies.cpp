@@ -38,6 +38,19 @@ bool isWithinTrailLimit(int special, int direction, Vec2 at) {
   return direction == right ? engine::less(at.x, fightRoomSize.x + margin) : engine::greater(at.x, -margin);
 }
 
+double dot(Vec2 a, Vec2 b) {
+  return a.x * b.x + a.y * b.y;
+}
+
+/// Where a beam is seen to start. Some origins stand beyond an arm's reach, and are shown drawn back to the hands.
+Vec2 muzzleOf(const Fighter& caster, const engine::Instance& origin) {
+  constexpr Vec2 shoulders{0, -22};
+  constexpr double reach = 46;
+  const Vec2 forward = engine::rotated({1, 0}, origin.angle);
+  const double out = dot(origin.position() - (caster.position() + shoulders), forward);
+  return origin.position() - forward * std::max(out - reach, 0.0);
+}
+
 /// It only hits: its head draws the whole ray.
 class TrailPiece : public SpecialBody {
  public:
@@ -62,8 +75,17 @@ class BeamOrigin : public SpecialBody {
   }
 
   void onStep() override {
+    if (!muzzle_) muzzle_ = muzzleOf(owner, *this);
     if (!owner.states.isHold(owner.state)) destroy();
   }
+
+  void draw(engine::Layer& layer) const override {
+    layer.emplace_back(
+        engine::SpriteDraw{sprite, clock.pictureOf(*sprite), muzzle_.value_or(position()), {1, 1}, angle});
+  }
+
+ private:
+  std::optional<Vec2> muzzle_;
 };
 
 class Projectile : public SpecialBody {
@@ -100,7 +122,7 @@ class FlyingProjectile : public Projectile {
     if (!hasAura) return;
     if (!root_) {
       const engine::Instance* origin = owner.fight.world.first(owner.side.beamOrigin);
-      root_ = origin ? origin->position() : position();
+      root_ = origin ? muzzleOf(owner, *origin) : position();
     }
     if (!timers.isRunning(trailTimer)) {
       timers.arm(trailTimer, trailInterval);
@@ -130,8 +152,7 @@ class FlyingProjectile : public Projectile {
   /// The links follow the head, so the ray streams out of the hands; the last is squeezed into what length is left.
   void drawRay(engine::Layer& layer) const {
     const Vec2 forward = engine::rotated({1, 0}, heading());
-    const Vec2 span = position() - root_.value_or(position());
-    const double length = span.x * forward.x + span.y * forward.y - flareDepth;
+    const double length = dot(position() - root_.value_or(position()), forward) - flareDepth;
     for (int link = 0; link * beamLinkLength < length; ++link) {
       const double share = std::min(length / beamLinkLength - link, 1.0);
       const Vec2 centre = position() - forward * ((link + share / 2) * beamLinkLength);

@@ -18,7 +18,7 @@ struct Mote {
 
 struct Aura {
   Palette palette;
-  double width = 46;
+  double width = 52;
   int wisps = 6;
   int coils = 0;
   int bolts = 0;
@@ -91,9 +91,9 @@ void sheath(cairo_t* cr, const Aura& aura, double time) {
   const Saved saved(cr);
   const Palette& palette = aura.palette;
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  for (const auto& [inset, colour] : {std::pair{-2.0, palette.body.withAlpha(0.75)},
-                                      {1, palette.bright.withAlpha(0.75)},
-                                      {6, palette.body.withAlpha(0.4)},
+  for (const auto& [inset, colour] : {std::pair{-2.0, palette.body.withAlpha(0.85)},
+                                      {1, palette.bright.withAlpha(0.92)},
+                                      {5, palette.body.withAlpha(0.45)},
                                       {13, palette.body.withAlpha(0.14)}}) {
     billowingRim(cr, aura, inset, time);
     fill(cr, colour);
@@ -187,14 +187,14 @@ constexpr Palette night{ink, rgb(0x3b48c4), rgb(0xff9a4d)};
 constexpr Aura plain{.palette = breeze, .wisps = 6, .coils = 3, .mote = streak};
 constexpr Aura lantern{.palette = amber, .coils = 2, .mote = twinkle};
 constexpr Aura grove{.palette = sap, .wisps = 6, .mote = leaf};
-constexpr Aura quake{.palette = magma, .width = 58, .wisps = 8, .mote = stone};
+constexpr Aura quake{.palette = magma, .width = 62, .wisps = 8, .mote = stone};
 constexpr Aura sun{.palette = fire, .wisps = 6, .sunDisc = true, .mote = ember};
 constexpr Aura squall{.palette = storm, .wisps = 6, .coils = 3, .mote = droplet};
 constexpr Aura tempest{.palette = thunder, .wisps = 6, .bolts = 3, .mote = streak};
 constexpr Aura smoulder{.palette = night, .wisps = 8, .mote = ember};
 constexpr Aura petals{.palette = blossom, .wisps = 4, .coils = 4, .mote = leaf};
 
-constexpr Box auraBounds{-90, -116, 90, 80};
+constexpr Box auraBounds{-98, -116, 98, 80};
 
 constexpr std::array effects{
     Effect{&moves::sChargeNormal, auraBounds, paintAura<plain>},

@@ -62,13 +62,13 @@ void paintNova(cairo_t* cr, Moment now) {
   for (int i = 0; i < 14; ++i) {
     const Vec2 way = polar((i + noise(i, now.picture) * 0.8) / 14, size);
     const Vec2 out{way.x, way.y * 0.86};
-    shard(cr, caster + out * mix(78, mix(26, 54, noise(i, now.picture + 20)), left), caster + out * 92, 5 * left);
+    shard(cr, caster + out * mix(78, mix(42, 62, noise(i, now.picture + 20)), left), caster + out * 92, 5 * left);
   }
   fill(cr, white);
-  for (int i = 0; i < 3 && now.picture > 0; ++i) {
-    const double turn = i / 3.0 + now.picture * 0.13;
+  for (int i = 0; i < 2 && now.picture > 0; ++i) {
+    const double turn = i / 2.0 + now.picture * 0.13;
     const Arc orbit{
-        .radii = Vec2{122, 44} * size, .from = turn, .to = turn + 0.4, .centre = caster, .tilt = i * 0.09 - 0.09};
+        .radii = Vec2{122, 62} * size, .from = turn, .to = turn + 0.3, .centre = caster, .tilt = i * 0.12 - 0.06};
     crescent(cr, orbit, 6 * left, 0.75);
   }
   fillLit(cr, amber);
