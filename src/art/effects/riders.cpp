@@ -98,17 +98,18 @@ void paintSunFist(cairo_t* cr, Moment now) {
 }
 
 void paintCoil(cairo_t* cr, Moment now) {
-  constexpr Palette iron{steel.deep, rgb(0x6f8fd6), rgb(0xffd9a8)};
   aim(cr, {-80, 10}, 0.5);
-  slipstream(cr, 46, 140, fire, now.time);
-  for (int i = 0; i < 4; ++i) {
-    const double back = (i + now.time) / 4;
-    const double radius = mix(16, 46, std::sqrt(back));
+  for (int i = 0; i < 3; ++i) {
+    const double back = (i + now.time) / 3;
+    const double radius = mix(26, 48, std::sqrt(back));
     const Arc loop{
-        .radii = {radius * 0.34, radius}, .from = -0.42, .to = 0.4, .centre = {-14 - 112 * back, 0}, .tilt = 0.04};
-    fillHot(cr, iron, [&](double share) { crescent(cr, loop, 9 * share * swell(mix(0.25, 1, back)), 0.6); });
+        .radii = {radius * 0.36, radius}, .from = -0.36, .to = 0.34, .centre = {-36 - 84 * back, 0}, .tilt = 0.08};
+    fillHot(cr, storm, [&](double share) { crescent(cr, loop, 11 * share * swell(mix(0.25, 1, back)), 0.65); });
   }
-  fillHot(cr, fire, [&](double share) { shard(cr, {-54 * share, 0}, {mix(-14, 4, share), 0}, 20 * share); });
+  bowWave(cr, {84, 40}, 13, storm, now.time);
+  glow(cr, {-18, 0}, 26, storm.body);
+  glint(cr, {-18, 0}, 21 + 3 * wave(now.time), now.time / 4);
+  fillLit(cr, storm);
 }
 
 void paintLamp(cairo_t* cr, Moment now) {
@@ -179,7 +180,7 @@ constexpr std::array effects{
     Effect{&moves::HestrelSpecial4Hold, {-76, -54, 76, 54}, paintLance},
     Effect{&moves::QuorinSpecial4Hold, {-68, -50, 72, 56}, paintClaw},
     Effect{&moves::TavloTKMSpecial4Hold, {-38, -58, 130, 58}, paintSunFist},
-    Effect{&moves::sIroncoil, {-88, -42, 66, 62}, paintCoil},
+    Effect{&moves::sIroncoil, {-90, -44, 66, 64}, paintCoil},
     Effect{&moves::sLumora, around(94), paintLamp},
     Effect{&moves::TescanSpecial1Hold, {-144, -66, 40, 70}, paintLevelCut},
     Effect{&moves::TescanSpecial3Hold, {-112, -132, 24, 72}, paintRisingCut},
