@@ -45,6 +45,7 @@ class World {
   void goTo(RoomId id) { nextRoom_ = id; }
   void goToNextRoom() { goTo((room_->id + 1) % static_cast<RoomId>(rooms_.size())); }
   void restartRoom() { goTo(room_->id); }
+  bool isLeavingRoom() const { return nextRoom_.has_value(); }
   /// Goes to room 0 with no room kept and no sound playing.
   void restartGame();
   void endGame() { ended_ = true; }

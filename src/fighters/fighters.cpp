@@ -47,7 +47,8 @@ class SteeredFighter final : public Fighter {
     if (engine::sign(xspeed) != 0) lastSpeed = xspeed;
     if (isIA() && state != moves.charge) stopChargeSounds();
     grounded = core::touchesWall(body({0, footingReach}));
-    if (input_pause) {
+    // A pause must not keep a room that the director has just thrown away.
+    if (input_pause && !fight.world.isLeavingRoom()) {
       fight.world.room().persistent = true;
       fight.world.goTo(core::room::PauseMenu);
     }

@@ -182,4 +182,15 @@ TEST(Tournament, TheRestartAfterAnAbandonedPauseUsesUpNoOpponent) {
   EXPECT_EQ(play.globals().enemiesSurvival.size(), 17U);
 }
 
+TEST(Tournament, APausePressDoesNotCancelTheRestartAfterAnAbandonedPause) {
+  Menus play;
+  play.connect(0);
+  play.press("ddown bottom bottom start ddown ddown ddown ddown bottom");
+  play.script("pad 0 bottom down; run 1; pad 0 bottom up");
+  ASSERT_EQ(play.room(), "Fight_Tournament");
+  play.press("start");
+  EXPECT_EQ(play.globals().enemiesSurvival.size(), 17U);
+  EXPECT_EQ(play.music().size(), 1U);
+}
+
 }  // namespace
