@@ -71,8 +71,14 @@ constexpr Pose guardHit{.hips = {-11, 11},
                         .mood = pain,
                         .lift = 34,
                         .wrist = -20};
-constexpr Pose crouch{
-    .hips = {0, 17}, .lean = 26, .twist = 0.3, .nod = 24, .nearHand = {16, 2}, .farHand = {10, 4}, .mood = pain};
+constexpr Pose crouch{.hips = {0, 15},
+                      .lean = 22,
+                      .twist = 0.2,
+                      .nod = 20,
+                      .nearHand = {13, 21},
+                      .farHand = {5, 21},
+                      .mood = pain,
+                      .splay = 1};
 constexpr Pose strain{.hips = {0, 11},
                       .lean = -2,
                       .nod = -8,
@@ -103,7 +109,8 @@ constexpr Pose kneel{.hips = {-2, 27},
                      .nearFoot = {-30, 0},
                      .farFoot = {16, 0},
                      .nearGrip = open,
-                     .lift = 10};
+                     .lift = 10,
+                     .splay = 0};
 constexpr Pose bow{.hips = {-2, 1},
                    .lean = 24,
                    .twist = 0.4,
@@ -201,7 +208,8 @@ constexpr Pose fallen{.hips = {4, 44},
                       .farGrip = open,
                       .mood = out,
                       .lift = -24,
-                      .wrist = 0};
+                      .wrist = 0,
+                      .splay = 0};
 
 /// In the order of `School`.
 constexpr std::array<Pose, 5> victories{{
@@ -286,6 +294,15 @@ Pose breathing(Pose pose, double phase, double depth = 1) {
   return pose;
 }
 
+/// The legs paddle and the arms swing against them.
+Pose gliding(Pose pose, double phase) {
+  const Vec2 stride = turned({5, 0}, 360 * phase);
+  pose.nearFoot = pose.nearFoot + Vec2{stride.x, stride.y * 0.5};
+  pose.farFoot = pose.farFoot - Vec2{stride.x, stride.y * 0.5};
+  pose.farHand.x += stride.x * 0.5;
+  return breathing(pose, phase);
+}
+
 Pose aloft(Pose pose) {
   pose.hips.y -= 7;
   pose.nearFoot = {pose.hips.x - 10, -10};
@@ -343,7 +360,7 @@ Strike castOf(int special, Delivery delivery, School school) {
     shot.farHand = {-24, 14};
   } else {
     // A beam is drawn back like a bowstring.
-    gather.nearHand = {-17, 2};
+    gather.nearHand = {-6, 17};
     gather.farGrip = palm;
   }
   if (special == 0) return {aloft(gather), aloft(shot), {}};
@@ -411,7 +428,7 @@ Pose plainPose(const FighterSprite& sprite, int picture, double phase) {
     case Role::Entrance: return entrance(costume, phase);
     case Role::Fly: return breathing(hover, phase, 1.3);
     case Role::Left:
-    case Role::Right: return breathing(sprite.role == forward ? dash : retreat, phase);
+    case Role::Right: return gliding(sprite.role == forward ? dash : retreat, phase);
     case Role::Up: return breathing(rise, phase, 0.5);
     case Role::Down: return breathing(fall, phase, 0.5);
     case Role::Ki: return blend(blast, costume.stance, phase * 0.4);
@@ -433,7 +450,7 @@ Pose plainPose(const FighterSprite& sprite, int picture, double phase) {
                               {7, victories[static_cast<int>(costume.school)]}},
                              picture),
                        picture / 12.0, 0.5);
-    default: return breathing(costume.stance, phase);
+    default: return breathing(costume.stance, phase, 1.25);
   }
 }
 

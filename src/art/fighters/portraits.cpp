@@ -41,7 +41,7 @@ void paintPortrait(cairo_t* cr, const Costume& costume) {
   pose.farHand.x = std::min(pose.farHand.x, 21.0);
   const double scale = 2.5 - 0.55 * costume.build.breadth;
   // Antlers and crests need more room than the hats of the stout.
-  const double headroom = costume.school == School::boxer || costume.school == School::heavy ? 28 : 34;
+  const double headroom = costume.school == School::boxer || costume.school == School::heavy ? 31 : 36;
   cairo_push_group(cr);
   paintAboutHead(cr, costume, pose, {-4, -95 + scale * costume.build.head * headroom}, {-scale, scale});
   cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);

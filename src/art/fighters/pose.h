@@ -24,7 +24,7 @@ struct Pose {
   double lift = 0;     ///< How far cloth is blown back and up.
   double spin = 0;     ///< Of the whole body, about its middle.
   double wrist = -50;  ///< Between the near forearm and what that hand holds.
-  double splay = 0;    ///< At 1 the near knee and foot point outward, to the rear.
+  double splay = 0.3;  ///< Of the near leg on the floor: at 0 its knee points ahead, at 1 outward.
 };
 
 /// Grips and mood change halfway. A share outside 0 to 1 overshoots.

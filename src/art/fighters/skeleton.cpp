@@ -24,6 +24,11 @@ Limb reach(Vec2 root, Vec2 target, double span, double bend) {
   return {root, joint, end, headingOf(end - joint)};
 }
 
+/// From 0 on the floor to 1 well clear of it.
+double raised(Vec2 foot) {
+  return std::clamp(-foot.y / 8, 0.0, 1.0);
+}
+
 }  // namespace
 
 Skeleton fit(const Pose& pose, const Build& build) {
@@ -39,7 +44,7 @@ Skeleton fit(const Pose& pose, const Build& build) {
   const auto leg = [&](double x, Vec2 foot, double bend) {
     Limb limb = reach(onTrunk(x, 0), ground + foot * build.legs, legLength * build.legs, bend);
     // Flat on the floor, and pointed once it has left it.
-    limb.endAngle = std::remainder(limb.endAngle - 58, 360) * std::clamp(-foot.y / 8, 0.0, 1.0);
+    limb.endAngle = std::remainder(limb.endAngle - 58, 360) * raised(foot);
     if (pose.lean < -60) limb.endAngle = -60;
     return limb;
   };
@@ -50,7 +55,7 @@ Skeleton fit(const Pose& pose, const Build& build) {
                     .headAngle = pose.nod + pose.spin,
                     .nearArm = arm(-11 + 17 * pose.twist, pose.nearHand),
                     .farArm = arm(10 - 15 * pose.twist, pose.farHand),
-                    .nearLeg = leg(-4.5, pose.nearFoot, 2 * pose.splay - 1),
+                    .nearLeg = leg(-4.5, pose.nearFoot, 2 * pose.splay * (1 - raised(pose.nearFoot)) - 1),
                     .farLeg = leg(4.5, pose.farFoot, -1),
                     .airborne = std::max(pose.nearFoot.y, pose.farFoot.y) < -2};
 

@@ -11,9 +11,9 @@ constexpr Colour plum = rgb(0x93327f);
 constexpr Colour linen = rgb(0xf1ebe4);
 
 void back(const Figure& f) {
-  const Pen cape = f.loose(f.trunk, {-3, -34}, 0.9).stretched(1 + 0.3 * f.form, 1 + 0.45 * f.form);
+  const Pen cape = f.loose(f.trunk, {-3, -34}, 0.9).stretched(1.2 + 0.2 * f.form, 1.15 + 0.4 * f.form);
   cape.shape({{4, -2}, {-11, 0}, {-22, 14}, {-31, 30, sharp}, {-20, 31}, {-14, 38, sharp}, {-5, 34}, {4, 37, sharp}},
-             f.form == 0 ? rgb(0x4a2260) : rgb(0xc22d52));
+             f.form == 0 ? rgb(0x5d2c82) : rgb(0xc22d52));
   cape.line({{-29, 28.5}, {-20, 29}, {-13.5, 35.6, sharp}, {-5, 32}, {3, 34.5}}, gold, 1.8);
   f.loose(f.head, {-9, 0}).band({{0, 0}, {-8, 1}, {-14, 8}, {-21, 10}}, hair, 1.6, 3.6, 0.3);
 }
@@ -46,18 +46,23 @@ void head(const Figure& f) {
                  gold);
     paintSlitEyes(f.head, f.mood, rgb(0xfff0ff));
   }
-  f.head.shape({{-6, 1, sharp},
+  f.head.shape({{-6, 3, sharp},
                 {-11.5, 1},
-                {-11, -10},
-                {-1, -16},
-                {10, -16},
-                {16, -11},
-                {14, -3, sharp},
-                {10.5, -8.5},
-                {3, -8.5, sharp},
-                {-4, -6}},
+                {-12, -7, sharp},
+                {-16, -10, sharp},
+                {-9, -13, sharp},
+                {-11, -17, sharp},
+                {1, -16.5},
+                {10, -14},
+                {15, -7},
+                {14, 3, sharp},
+                {11, -5},
+                {5, -9, sharp},
+                {0, -6.6, sharp},
+                {-1, -9, sharp},
+                {-4.5, -5}},
                hair);
-  f.head.line({{-6, -10}, {2, -13.4}, {11, -12.5}}, linen, 2);
+  f.head.line({{4, -13.6}, {11, -10}, {13.6, -1}}, linen, 2);
 }
 
 void arm(const Figure& f, const LimbPens& limb) {

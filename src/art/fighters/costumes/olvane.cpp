@@ -66,7 +66,7 @@ Costume olvane(int /*form*/) {
       .stance = {.hips = {0, 1},
                  .lean = -5,
                  .nearHand = {-31, 24},
-                 .farHand = {32, -17},
+                 .farHand = {31, -24},
                  .nearFoot = {-4, 0},
                  .farFoot = {20, -4},
                  .nearGrip = Grip::open,

@@ -10,7 +10,7 @@ constexpr Colour rust = rgb(0xdc6427);
 constexpr Colour cream = rgb(0xfbf0dc);
 
 void back(const Figure& f) {
-  const Pen tail = f.loose(f.trunk, {-8, -3}, 0.45);
+  const Pen tail = f.loose(f.trunk, {-8, -3}, 0.45).stretched(1.1, 1.1);
   tail.shape({{0, -2},
               {-13, -2},
               {-24, -9},
@@ -91,7 +91,7 @@ Costume quorin(int /*form*/) {
           .school = School::kicker,
           .stance = {.hips = {-2, 11},
                      .lean = 26,
-                     .nearHand = {-16, 20},
+                     .nearHand = {7, 25},
                      .farHand = {22, 12},
                      .nearFoot = {-27, 0},
                      .farFoot = {17, 0},

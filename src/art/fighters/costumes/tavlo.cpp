@@ -9,6 +9,7 @@ constexpr Colour skin = rgb(0xe0a071);
 constexpr Colour hair = rgb(0x6b3524);
 constexpr std::array ponchos{rgb(0x1fb0a6), rgb(0x14868c), rgb(0xfff0d2)};
 constexpr std::array scarves{rgb(0xf7f5ee), rgb(0xffb62e), rgb(0xff6a24)};
+constexpr std::array braids{rgb(0xfff0d2), rgb(0xffb62e), rgb(0xff7a2b)};
 constexpr std::array wraps{rgb(0xe9dfc8), rgb(0xffc542), rgb(0xffc542)};
 
 void sunDisc(const Pen& pen, double phase) {
@@ -47,7 +48,7 @@ void body(const Figure& f) {
   poncho.shape(
       {{-7, -2}, {-16, 3}, {-21, 16, sharp}, {-8, 22}, {4, 31, sharp}, {12, 22}, {19, 15, sharp}, {15, 3}, {7, -2}},
       ponchos[f.form]);
-  const Colour braid = f.form == 0 ? rgb(0xfff0d2) : rgb(0xff9a2b);
+  const Colour braid = braids[f.form];
   poncho.line({{-19, 13}, {-7, 18}, {4, 26, sharp}, {11, 18}, {17.5, 12.5}}, braid, 2.6);
   poncho.patch({{4, 12, sharp}, {7, 16, sharp}, {4, 20, sharp}, {0.5, 16, sharp}}, braid);
   f.trunk.shape({{-9, -40}, {1, -38}, {11, -39}, {11, -32}, {2, -28}, {-9, -32}}, scarves[f.form]);
@@ -57,8 +58,8 @@ void head(const Figure& f) {
   const Pen locks = f.loose(f.head, {0, -4}, 0.3);
   locks.shape({{8, -9},
                {-1, -13},
-               {-11, -11},
-               {-18, -10, sharp},
+               {-11, -12},
+               {-19, -9, sharp},
                {-14, -5, sharp},
                {-19, 1, sharp},
                {-13, 3, sharp},
@@ -84,7 +85,8 @@ void arm(const Figure& f, const LimbPens& limb) {
   if (f.form > 0) limb.lower.halo({18, 0}, 12, rgb(0xffb62e));
   for (const double x : {9.0, 13.0, 17.0})
     limb.lower.line({{x - 1, -4}, {x + 1, 4}}, shadowOf(shadowOf(wraps[f.form])), 0.8);
-  limb.upper.shape({{-6, 0}, {-3, -6}, {9, -8, sharp}, {7.5, 0}, {10, 8, sharp}, {-3, 6}}, ponchos[f.form]);
+  limb.upper.shape({{-7, 0}, {-3, -6.5}, {12, -12, sharp}, {10.5, 0}, {15, 13, sharp}, {-2, 7.5}}, ponchos[f.form]);
+  limb.upper.line({{9, -10}, {8, 0}, {11.6, 11.2}}, braids[f.form], 2.6);
 }
 
 void leg(const Figure& f, const LimbPens& limb) {
