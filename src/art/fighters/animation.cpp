@@ -382,11 +382,24 @@ void strike(Shot& shot, const FighterSprite& sprite, int picture) {
   shot.trail = since == 0 ? 1 : since == 1 ? 0.4 : 0;
 }
 
+/// Beams begin at very different places: the body recoils to make room, and the arms turn toward the spot.
+Pose bracedBehind(Pose pose, Vec2 muzzle) {
+  const double recoil = std::clamp((60 - muzzle.x) * 0.5, 10.0, 22.0);
+  pose.hips.x -= recoil;
+  pose.nearFoot.x -= recoil;
+  pose.farFoot.x -= recoil * 0.6;
+  const double turn = 0.7 * (headingOf(muzzle - Vec2{-recoil, -16}) - headingOf(pose.nearHand));
+  pose.nearHand = turned(pose.nearHand, turn);
+  pose.farHand = turned(pose.farHand, turn);
+  return pose;
+}
+
 void cast(Shot& shot, const FighterSprite& sprite, int picture) {
   const Costume& costume = costumeOf(sprite.look);
   const Strike move = castOf(offset(sprite.role, Role::Special1) % 4, sprite.delivery, costume.school);
   if (sprite.role >= Role::Special1Hold || picture >= sprite.firstKey) {
     shot.pose = breathing(move.contact, shot.phase, 0.4);
+    if (sprite.delivery == Delivery::beam) shot.pose = bracedBehind(shot.pose, sprite.muzzle);
     return;
   }
   const double progress = (picture + 1.0) / sprite.firstKey;

@@ -8,7 +8,7 @@
 namespace art::figures {
 namespace {
 
-constexpr Box bounds{-132, -126, 132, 104};
+constexpr Box bounds{-134, -114, 134, 92};
 
 void paintSwoosh(const Pen& pen, const Shot& shot, const Costume& costume) {
   const Limb limb = fit(shot.pose, costume.build).*shot.swoosh.limb;
@@ -39,6 +39,7 @@ void paintPower(cairo_t* cr, const Pen& pen, const Shot& shot, const Costume& co
 void paintSprite(cairo_t* cr, const fighters::FighterSprite& sprite, int picture) {
   const Saved saved(cr);
   if (!core::isDrawnFacingRight(core::infoOf(sprite.look).character)) cairo_scale(cr, -1, 1);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
   const Shot shot = shotOf(sprite, picture);
   const Costume& costume = costumeOf(shot.look);
   const Pen pen(cr, bounds.bottom);

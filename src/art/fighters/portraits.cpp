@@ -36,6 +36,7 @@ void paintPortrait(cairo_t* cr, const Costume& costume) {
   const Saved saved(cr);
   Pose pose = costume.stance;
   pose.lift += 16;
+  pose.nearHand.x = std::min(pose.nearHand.x, 14.0);
   pose.nod = 5;
   pose.lean += 4;
   pose.farHand.x = std::min(pose.farHand.x, 21.0);

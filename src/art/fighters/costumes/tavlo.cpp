@@ -85,8 +85,8 @@ void arm(const Figure& f, const LimbPens& limb) {
   if (f.form > 0) limb.lower.halo({18, 0}, 12, rgb(0xffb62e));
   for (const double x : {9.0, 13.0, 17.0})
     limb.lower.line({{x - 1, -4}, {x + 1, 4}}, shadowOf(shadowOf(wraps[f.form])), 0.8);
-  limb.upper.shape({{-7, 0}, {-3, -6.5}, {12, -12, sharp}, {10.5, 0}, {15, 13, sharp}, {-2, 7.5}}, ponchos[f.form]);
-  limb.upper.line({{9, -10}, {8, 0}, {11.6, 11.2}}, braids[f.form], 2.6);
+  limb.upper.shape({{-7, 0}, {-3, -6.5}, {11, -8.5, sharp}, {10.5, 0}, {15, 13, sharp}, {-2, 7.5}}, ponchos[f.form]);
+  limb.upper.line({{8.4, -7.4}, {8, 0}, {11.6, 11.2}}, braids[f.form], 2.6);
 }
 
 void leg(const Figure& f, const LimbPens& limb) {
