@@ -19,7 +19,7 @@ void back(const Figure& f) {
 }
 
 void body(const Figure& f) {
-  f.trunk.band({{1, -33}, {2, -46}}, inkCloth, 4, 3.2, 3.2);
+  f.trunk.band({{1, -33}, {1, -46}}, inkCloth, 5, 4, 4);
   paintTrunk(f, Physique::slender, silk);
   f.trunk.trim({{-4, -36, sharp}, {8, -36, sharp}, {4, -23, sharp}}, inkCloth);
   f.trunk.line({{9, -35}, {3, -21}, {-5, -13}}, inkCloth, 2.2);
@@ -59,7 +59,7 @@ Costume tescan(int /*form*/) {
                     .head = 1,
                     .hands = 0.9,
                     .feet = 0.85,
-                    .neck = {2, -14}},
+                    .neck = {2, -11.5}},
           .school = School::blade,
           .stance = {.hips = {-2, 7},
                      .lean = 6,
