@@ -5,6 +5,7 @@
 #include "art/effects/effects.h"
 #include "art/fighters/fighters.h"
 #include "art/interface/interface.h"
+#include "art/stages/stages.h"
 
 namespace art {
 
@@ -13,7 +14,7 @@ std::optional<Artwork> findArtwork(const engine::Sprite& sprite) {
   static const std::vector<Finder> finders{
       figures::findArtwork,
 
-      // Stages.
+      stages::findArtwork,
 
       effects::findArtwork,
 

@@ -45,6 +45,13 @@ constexpr Colour mix(Colour from, Colour to, double share) {
           mix(from.alpha, to.alpha, share)};
 }
 
+/// One material under cel shading.
+struct Tones {
+  Colour light;
+  Colour body;
+  Colour shade;
+};
+
 /// The colour of outlines.
 inline constexpr Colour ink = rgb(0x171326);
 inline constexpr Colour white = rgb(0xffffff);
@@ -68,6 +75,16 @@ class Saved {
 
  private:
   cairo_t* cr_;
+};
+
+/// Moves the origin and scales, until it goes out of scope.
+class Placed : Saved {
+ public:
+  Placed(cairo_t* cr, Vec2 origin, Vec2 scale) : Saved(cr) {
+    cairo_translate(cr, origin.x, origin.y);
+    cairo_scale(cr, scale.x, scale.y);
+  }
+  Placed(cairo_t* cr, Vec2 origin, double scale = 1) : Placed(cr, origin, Vec2{scale, scale}) {}
 };
 
 /// The same number from 0 to 1 for the same arguments: scatter that is alike in every run.

@@ -7,6 +7,7 @@
 #include "effects.h"
 #include "fighters.h"
 #include "sounds.h"
+#include "stages.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
     if (arguments[0] == "pictures") {
       gallery::writeFighters(folder);
 
-      // Stages.
+      gallery::writeStages(folder);
 
       gallery::writeEffects(folder);
 

@@ -11,12 +11,6 @@ namespace art::interface {
 
 using engine::Align;
 
-struct Tones {
-  Colour light;
-  Colour body;
-  Colour shade;
-};
-
 inline constexpr Tones night{rgb(0x453c78), rgb(0x2d2654), rgb(0x1f1a3c)};
 inline constexpr Tones brass{rgb(0xfff0b0), rgb(0xffcb4d), rgb(0xe8902a)};
 inline constexpr Tones red{rgb(0xff9a86), rgb(0xe8403c), rgb(0xa32138)};
@@ -24,16 +18,6 @@ inline constexpr Tones blue{rgb(0x9fd4ff), rgb(0x3583ec), rgb(0x234bb0)};
 inline constexpr std::array<Tones, 2> sideTones{red, blue};
 inline constexpr Colour cream = rgb(0xfff6e0);
 inline constexpr Colour mist = rgb(0xb9b2e0);
-
-/// Moves the origin and scales, until it goes out of scope.
-class Placed : Saved {
- public:
-  Placed(cairo_t* cr, Vec2 origin, Vec2 scale) : Saved(cr) {
-    cairo_translate(cr, origin.x, origin.y);
-    cairo_scale(cr, scale.x, scale.y);
-  }
-  Placed(cairo_t* cr, Vec2 origin, double scale = 1) : Placed(cr, origin, Vec2{scale, scale}) {}
-};
 
 /// Adds a box that leans to the right to the path.
 void leaningBox(cairo_t* cr, const Box& box);
