@@ -91,7 +91,7 @@ void sheath(cairo_t* cr, const Aura& aura, double time) {
   const Saved saved(cr);
   const Palette& palette = aura.palette;
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  for (const auto& [inset, colour] : {std::pair{-2.0, palette.body.withAlpha(0.85)},
+  for (const auto& [inset, colour] : {std::pair{-2.5, mix(palette.body, palette.deep, 0.45).withAlpha(0.9)},
                                       {1, palette.bright.withAlpha(0.92)},
                                       {5, palette.body.withAlpha(0.45)},
                                       {13, palette.body.withAlpha(0.14)}}) {
@@ -103,7 +103,7 @@ void sheath(cairo_t* cr, const Aura& aura, double time) {
 /// Wisps that peel off the rim.
 void wisps(cairo_t* cr, const Aura& aura, double time) {
   const Palette& palette = aura.palette;
-  for (const auto& [colour, share] : {Band{palette.body.withAlpha(0.8), 1}, Band{palette.bright, 0.45}}) {
+  for (const auto& [colour, share] : {Band{mix(palette.body, palette.deep, 0.3), 1}, Band{palette.bright, 0.45}}) {
     for (int i = 0; i < aura.wisps; ++i) {
       const double side = i % 2 * 2 - 1;
       const double age = cycle(time + i * goldenTurn);
@@ -179,7 +179,7 @@ void paintIgnition(cairo_t* cr, Moment now) {
   fillLit(cr, amber);
 }
 
-constexpr Palette breeze{gale.deep, rgb(0x8fe9e0), rgb(0xf0fffb)};
+constexpr Palette breeze{gale.deep, rgb(0x5fdcd8), rgb(0xf0fffb)};
 constexpr Palette magma{rgb(0x7a1a14), rgb(0xf0562a), rgb(0xffb347)};
 constexpr Palette thunder{steel.deep, rgb(0x8c8cf5), rgb(0xf0f2ff)};
 constexpr Palette night{ink, rgb(0x3b48c4), rgb(0xff9a4d)};
