@@ -369,7 +369,7 @@ Strike castOf(int special, Delivery delivery, School school) {
 
 void strike(Shot& shot, const FighterSprite& sprite, int picture) {
   const Costume& costume = costumeOf(sprite.look);
-  const Strike& move = strikeOf(costume.school, sprite.role);
+  const Strike& move = strikeOf(sprite);
   const Pose& rest = sprite.role <= Role::Combo1Attack5 ? costume.stance : hover;
   if (picture < sprite.firstKey) {
     shot.pose = blend(rest, move.windUp, std::min((picture + 1.5) / sprite.firstKey, 1.1));

@@ -1,5 +1,7 @@
 #include "art/fighters/strikes.h"
 
+#include "moves/human_melee.h"
+
 namespace art::figures {
 namespace {
 
@@ -152,6 +154,64 @@ constexpr Strike risingCut{{.hips = {-2, 16}, .lean = 22, .nearHand = {-22, 22},
                             .wrist = -10},
                            {nearArm, {-20, 76}, {56, 50}}};
 
+// Finishers that stand in for a school's own.
+
+constexpr Strike barge{{.hips = {-9, 12}, .lean = 4, .twist = 0.6, .farHand = {4, 10}},
+                       {.hips = {17, 14},
+                        .lean = 30,
+                        .twist = -0.3,
+                        .nod = 12,
+                        .nearHand = {-22, 22},
+                        .farHand = {37, 14},
+                        .nearFoot = {-28, 0},
+                        .farFoot = {34, 0},
+                        .mood = shout,
+                        .lift = 48},
+                       {farArm, {-66, 22}, {-20, 26}}};
+constexpr Strike overhand{{.hips = {-5, 2}, .lean = -16, .twist = -0.3, .nearHand = {-18, -32}, .farHand = {28, 4}},
+                          {.hips = {12, 13},
+                           .lean = 38,
+                           .twist = 1,
+                           .nod = 16,
+                           .nearHand = {33, 23},
+                           .farHand = {-28, -8},
+                           .nearFoot = {-28, -6},
+                           .farFoot = {27, 0},
+                           .mood = shout,
+                           .lift = 40,
+                           .wrist = 0},
+                          {nearArm, {-44, -78}, {26, -62}}};
+constexpr Strike flipKick{{.hips = {-2, 16}, .lean = 24, .nearHand = {-24, 22}},
+                          {.hips = {12, -4},
+                           .lean = -40,
+                           .nod = -24,
+                           .nearHand = {-24, 28},
+                           .farHand = {-8, 30},
+                           .nearFoot = {2, -12},
+                           .farFoot = {54, -84},
+                           .mood = shout,
+                           .lift = 10},
+                          {farLeg, {-30, 84}, {40, 56}}};
+constexpr Strike smash{{.hips = {-2, -2},
+                        .lean = -22,
+                        .nod = -10,
+                        .nearHand = {-12, -33},
+                        .farHand = {-10, -35},
+                        .nearFoot = {-24, -16},
+                        .farFoot = {-6, -12}},
+                       {.hips = {8, 0},
+                        .lean = 40,
+                        .twist = 0.7,
+                        .nod = 20,
+                        .nearHand = {33, 24},
+                        .farHand = {34, 21},
+                        .nearFoot = {-16, -10},
+                        .farFoot = {18, -18},
+                        .mood = shout,
+                        .lift = 56,
+                        .wrist = 0},
+                       {nearArm, {-36, -74}, {30, -58}}};
+
 // In a jump.
 
 constexpr Pose tuck{
@@ -262,6 +322,21 @@ const Strike& strikeOf(School school, fighters::Role role) {
   const auto& onGround = groundStrikes[static_cast<int>(school)];
   const std::size_t index = static_cast<int>(role) - static_cast<int>(fighters::Role::Combo1Attack1);
   return *(index < onGround.size() ? onGround[index] : airStrikes[index - onGround.size()]);
+}
+
+const Strike& strikeOf(const fighters::FighterSprite& sprite) {
+  const bool fourth = sprite.role == fighters::Role::Combo1Attack4;
+  const Strike& usual = strikeOf(costumeOf(sprite.look).school, sprite.role);
+  if (!fourth && sprite.role != fighters::Role::Combo1Attack5) return usual;
+  for (const moves::HumanMeleeRow& row : moves::side1Finishers()) {
+    if (row.routine.character != core::infoOf(sprite.look).character) continue;
+    if ((row.routine.move == moves::Move::attack4) != fourth) continue;
+    // Every school's fourth strike rises, and its fifth drives straight ahead.
+    if (row.box.reaction == core::Reaction::spike) return fourth ? overhand : smash;
+    if (row.box.reaction == core::Reaction::launch) return fourth ? usual : flipKick;
+    return fourth ? barge : usual;
+  }
+  return usual;
 }
 
 }  // namespace art::figures

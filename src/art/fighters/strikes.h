@@ -21,4 +21,7 @@ struct Strike {
 /// `role` is one of the twelve melee roles.
 const Strike& strikeOf(School school, fighters::Role role);
 
+/// The same, but a finisher swings the way that this fighter's sends the opponent.
+const Strike& strikeOf(const fighters::FighterSprite& sprite);
+
 }  // namespace art::figures
