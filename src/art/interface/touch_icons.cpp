@@ -15,7 +15,7 @@ Artwork translucent(double radius, Paint paint) {
     cairo_push_group(cr);
     paint(cr);
     cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, 0.5);
+    cairo_paint_with_alpha(cr, 0.42);
   });
 }
 
