@@ -6,6 +6,7 @@
 
 #include "effects.h"
 #include "fighters.h"
+#include "interface.h"
 #include "sounds.h"
 #include "stages.h"
 
@@ -20,12 +21,9 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder);
     if (arguments[0] == "pictures") {
       gallery::writeFighters(folder);
-
       gallery::writeStages(folder);
-
       gallery::writeEffects(folder);
-
-      // Interface.
+      gallery::writeInterface(folder);
     } else {
       gallery::writeSounds(folder);
     }

@@ -15,7 +15,7 @@ Artwork translucent(double radius, Paint paint) {
     cairo_push_group(cr);
     paint(cr);
     cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, 0.42);
+    cairo_paint_with_alpha(cr, 0.52);
   });
 }
 
@@ -23,6 +23,9 @@ Artwork translucent(double radius, Paint paint) {
 void glass(cairo_t* cr, Colour rim) {
   setColour(cr, ink.withAlpha(0.3));
   cairo_fill_preserve(cr);
+  setColour(cr, ink);
+  cairo_set_line_width(cr, 2.6);
+  cairo_stroke_preserve(cr);
   stroke(cr, rim, 1.2);
 }
 
