@@ -4,6 +4,7 @@
 
 #include "core/fighter.h"
 #include "core/hud.h"
+#include "core/sprites.h"
 
 namespace core {
 namespace {
@@ -145,6 +146,13 @@ void Director::endMatch() {
   fight.world.flushTextures();
   fight.adverts.showInterstitial();
   fight.world.goTo(room::selectRoomOf(fight.globals.room_behind_pause));
+}
+
+void Director::draw(engine::Layer& layer) const {
+  for (const Fighter* fighter : {fight.player1, fight.player2}) {
+    const double nearness = 1 - (freeSpace.bottom - fighter->body().bottom) / freeSpace.height();
+    layer.emplace_back(engine::SpriteDraw{&sShadow, 0, {fighter->x, freeSpace.bottom - 1}, {nearness, nearness}});
+  }
 }
 
 void Director::drawOverlay(engine::Layer& overlay) const {

@@ -21,6 +21,8 @@ class Director : public engine::Instance {
   void onTimer(int slot) override;
   void onInput() override;
   void onStep() override;
+  /// The fighters' shadows, which lie under both of them.
+  void draw(engine::Layer& layer) const override;
   void drawOverlay(engine::Layer& overlay) const override;
 
   Fight fight;

@@ -17,6 +17,7 @@ inline constexpr engine::Sprite sKiExplosion{"sKiExplosion", 9};
 inline constexpr engine::Sprite sClash{"sClash", 16};
 inline constexpr engine::Sprite sGroundHit{"sGroundHit", 7};  ///< Its origin lies on the floor.
 inline constexpr engine::Sprite sTeleport{"sTeleport", 2};
+inline constexpr engine::Sprite sShadow{"sShadow"};
 
 // The two flashes fill the overlay, from their origin at its top left corner.
 inline constexpr engine::Sprite sFlash{"sFlash"};
@@ -32,9 +33,10 @@ inline constexpr engine::Sprite sprNumber1{"sprNumber1", 3};
 inline constexpr engine::Sprite sHealthTrim{"sHealthTrim"};
 inline constexpr engine::Sprite sKiTrim{"sKiTrim", 2};  ///< For the thin bar, then for the thick one.
 
-inline constexpr std::array fightSprites{&sKiBlast1,  &sKiBlast2, &sHit,   &sExplosion2, &sKiExplosion, &sClash,
-                                         &sGroundHit, &sTeleport, &sFlash, &sFlash2,     &sRound1,      &sRound2,
-                                         &sRound3,    &sWin,      &sLose,  &sprNumber1,  &sHealthTrim,  &sKiTrim};
+inline constexpr std::array fightSprites{&sKiBlast1,  &sKiBlast2,   &sHit,      &sExplosion2, &sKiExplosion,
+                                         &sClash,     &sGroundHit,  &sTeleport, &sFlash,      &sFlash2,
+                                         &sRound1,    &sRound2,     &sRound3,   &sWin,        &sLose,
+                                         &sprNumber1, &sHealthTrim, &sKiTrim,   &sShadow};
 
 /// The stages' backgrounds, painted in room coordinates.
 inline constexpr std::array<engine::Sprite, 9> stageBackgrounds{{

@@ -245,6 +245,15 @@ TEST_F(SpecialBodies, HittingTheCasterEndsABeamButNotWhatWasThrown) {
   }
 }
 
+TEST_F(SpecialBodies, WhatIsThrownOutOfTheRoomLivesOnUnseen) {
+  beginAs(Controller::side1);
+  SpecialBody& thrown = fireBeam(p1(), 450);
+  thrown.hasAura = false;
+  run(100);
+  EXPECT_TRUE(thrown.inPlay());
+  EXPECT_FALSE(thrown.visible);
+}
+
 TEST_F(SpecialBodies, AClashCostsOneSideABodyAndTheOtherAllOfThem) {
   beginAs(Controller::side1);
   script("set p1.x 650; set p2.x 1250");

@@ -100,6 +100,13 @@ void paintTeleport(cairo_t* cr, Moment now) {
   fillLit(cr, storm);
 }
 
+void paintShadow(cairo_t* cr, Moment /*now*/) {
+  for (const double radius : {46.0, 38.0}) {
+    ellipse(cr, {}, radius, radius * 0.15);
+    fill(cr, ink.withAlpha(0.17));
+  }
+}
+
 constexpr std::array effects{
     Effect{&core::sHit, {-64, -76, 64, 52}, paintHit},
     Effect{&core::sKiExplosion, around(48), paintKiExplosion},
@@ -107,6 +114,7 @@ constexpr std::array effects{
     Effect{&core::sClash, around(112), paintClash},
     Effect{&core::sGroundHit, {-94, -68, 94, 12}, paintDust},
     Effect{&core::sTeleport, {-40, -58, 40, 74}, paintTeleport},
+    Effect{&core::sShadow, {-48, -9, 48, 9}, paintShadow},
 };
 
 }  // namespace
