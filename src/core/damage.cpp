@@ -28,14 +28,13 @@ class Hit {
     if (!connect()) return;
 
     const SharedStates& states = defender_.states;
+    const bool reeling = defender_.state == states.airBlockDamage;
     if (defender_.state == states.block || defender_.state == states.blockDamage) {
       block(states.blockDamage);
-    } else if (defender_.state == states.airBlock) {
+    } else if (defender_.state == states.airBlock || (reeling && rule_.onAirGuardHit == OnAirGuardHit::blocked)) {
       block(states.airBlockDamage);
-    } else if (defender_.state != states.airBlockDamage) {
+    } else if (!reeling) {
       land();
-    } else if (rule_.onAirGuardHit == OnAirGuardHit::blocked) {
-      block(states.airBlockDamage);
     } else if (rule_.onAirGuardHit == OnAirGuardHit::breaksGuard) {
       breakGuard();
     }

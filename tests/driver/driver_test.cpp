@@ -51,7 +51,8 @@ TEST(Driver, NamesTheLineAndTheReason) {
       {fight + "set p1.colour 1", "no field 'colour'"},
   };
   for (const auto& [script, reason] : cases) {
-    EXPECT_THAT([&] { traceOf(script); }, testing::ThrowsMessage<driver::BadLine>(HasSubstr(reason))) << script;
+    EXPECT_THAT([text = script] { traceOf(text); }, testing::ThrowsMessage<driver::BadLine>(HasSubstr(reason)))
+        << script;
   }
 }
 

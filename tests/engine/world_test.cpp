@@ -97,8 +97,8 @@ TEST_F(WorldTest, ASlotFiresOnceTheGivenNumberOfFramesAfterItsLastArming) {
   run();
   a.timers.arm(0, 3);
   a.once["timer0"] = [&] { a.timers.arm(5, 2); };
-  std::vector<std::string> firsts;
-  for (int frame = 0; frame < 7; ++frame) firsts.push_back(run().front());
+  std::array<std::string, 7> firsts;
+  for (std::string& first : firsts) first = run().front();
   EXPECT_THAT(firsts, ElementsAre("a input", "a input", "a timer0", "a input", "a timer5", "a input", "a input"));
 }
 
