@@ -35,11 +35,13 @@ TEST(FighterArt, StandingAndFallenFightersRestOnTheFloor) {
   }
 }
 
-TEST(FighterArt, AStrikeReachesOutOnEveryPictureThatMakesItsBox) {
+TEST(FighterArt, AStrikeReachesAsFarAsItsBoxOnEveryPictureThatMakesIt) {
   for (const FighterSprite* sprite : fighters::allFighterSprites()) {
     if (sprite->role < Role::Combo1Attack1 || sprite->role > Role::Combo3Attack3) continue;
     for (int picture = sprite->firstKey; picture <= sprite->lastKey; ++picture) {
-      EXPECT_GE(extentOf(*sprite, picture).right, 55) << sprite->name << " picture " << picture;
+      // With its swoosh, no blow goes past the middle of the furthest opponent that the box hits.
+      const double reach = extentOf(*sprite, picture).right;
+      EXPECT_TRUE(reach >= 55 && reach <= 93) << sprite->name << " picture " << picture << " reaches " << reach;
     }
   }
 }

@@ -29,11 +29,12 @@ void starburst(cairo_t* cr, Star shape, const Palette& palette, double time) {
   });
 }
 
+/// It lies on the fighter who is hit, so it is all thin rays: the blow and the wince have to show through.
 void paintHit(cairo_t* cr, Moment now) {
-  cairo_translate(cr, 0, -12);
-  shockwave(cr, {42, 42}, 6, white, now.time * 1.6);
-  sparks(cr, {.count = 9, .from = 22, .to = 62, .width = 4}, amber, now.time * 1.05);
-  starburst(cr, {.points = 8, .inner = 13, .outer = 56, .turn = 0.09, .ragged = 0.75}, amber, now.time * 1.9);
+  cairo_translate(cr, 0, -8);
+  shockwave(cr, {30, 30}, 3.5, white, now.time * 1.8);
+  sparks(cr, {.count = 9, .from = 16, .to = 56, .width = 3.5}, amber, now.time * 1.05);
+  starburst(cr, {.points = 7, .inner = 7, .outer = 40, .turn = 0.09, .ragged = 0.7}, amber, now.time * 2.2);
 }
 
 void paintKiExplosion(cairo_t* cr, Moment now) {
@@ -108,7 +109,7 @@ void paintShadow(cairo_t* cr, Moment /*now*/) {
 }
 
 constexpr std::array effects{
-    Effect{&core::sHit, {-64, -76, 64, 52}, paintHit},
+    Effect{&core::sHit, {-58, -66, 58, 50}, paintHit},
     Effect{&core::sKiExplosion, around(48), paintKiExplosion},
     Effect{&core::sExplosion2, around(104), paintExplosion},
     Effect{&core::sClash, around(112), paintClash},

@@ -101,12 +101,12 @@ void paintCoil(cairo_t* cr, Moment now) {
   aim(cr, {-80, 10}, 0.5);
   for (int i = 0; i < 3; ++i) {
     const double back = (i + now.time) / 3;
-    const double radius = mix(26, 48, std::sqrt(back));
+    const double radius = mix(20, 44, std::sqrt(back));
     const Arc loop{
         .radii = {radius * 0.36, radius}, .from = -0.36, .to = 0.34, .centre = {-36 - 84 * back, 0}, .tilt = 0.08};
-    fillHot(cr, storm, [&](double share) { crescent(cr, loop, 11 * share * swell(mix(0.25, 1, back)), 0.65); });
+    fillHot(cr, storm, [&](double share) { crescent(cr, loop, 7 * share * swell(mix(0.25, 1, back)), 0.65); });
   }
-  bowWave(cr, {84, 40}, 13, storm, now.time);
+  bowWave(cr, {52, 30}, 11, storm, now.time);
   glow(cr, {-18, 0}, 26, storm.body);
   glint(cr, {-18, 0}, 21 + 3 * wave(now.time), now.time / 4);
   fillLit(cr, storm);

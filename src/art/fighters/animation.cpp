@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "art/fighters/reach.h"
+
 namespace art::figures {
 namespace {
 
@@ -129,12 +131,35 @@ constexpr Pose beckon{.hips = {-2, 2},
                       .farGrip = open,
                       .mood = glad,
                       .lift = 26};
+constexpr Pose skywardPunch{.hips = {0, -4},
+                            .lean = -6,
+                            .twist = -0.3,
+                            .nod = -26,
+                            .nearHand = {-14, 24},
+                            .farHand = {23, -38},
+                            .nearFoot = {-12, -4},
+                            .farFoot = {15, -28},
+                            .mood = shout,
+                            .lift = -10};
+constexpr Pose climbingPunch{.hips = {-6, 4},
+                             .lean = 22,
+                             .twist = 1,
+                             .nod = -14,
+                             .nearHand = {37, -17},
+                             .farHand = {-22, 18},
+                             .nearFoot = {-36, -4},
+                             .farFoot = {2, -20},
+                             .mood = shout,
+                             .lift = 18,
+                             .wrist = 0};
 
-constexpr Pose flinch{.hips = {-7, 7},
+constexpr Pose flinch{.hips = {-11, 8},
                       .lean = -20,
                       .nod = -24,
-                      .nearHand = {-12, 22},
-                      .farHand = {27, 8},
+                      .nearHand = {-16, 20},
+                      .farHand = {15, 27},
+                      .nearFoot = {-26, 0},
+                      .farFoot = {14, 0},
                       .nearGrip = open,
                       .farGrip = open,
                       .mood = pain,
@@ -322,15 +347,32 @@ int offset(Role role, Role first) {
   return static_cast<int>(role) - static_cast<int>(first);
 }
 
+/// The fist goes where this fighter's rush has its effect.
+Pose rushOf(core::Look look) {
+  const Costume& costume = costumeOf(look);
+  switch (core::infoOf(look).character) {
+    case core::Character::TavloTKV: return skywardPunch;
+    case core::Character::Pemric:
+    case core::Character::Pemricteen: return climbingPunch;
+    default: return withinReach(strikeOf(costume.school, Role::Combo3Attack2).contact, costume);
+  }
+}
+
+/// Of a special numbered from 0: down, level or up.
+double aimOf(int special) {
+  return 40 - 40 * special;
+}
+
 /// The wind-up and the release of a special, numbered from 0.
-Strike castOf(int special, Delivery delivery, School school) {
-  if (delivery == Delivery::rush) return {crouch, strikeOf(school, Role::Combo3Attack2).contact, {}};
+Strike castOf(int special, Delivery delivery, core::Look look) {
+  const School school = costumeOf(look).school;
+  if (delivery == Delivery::rush) return {crouch, rushOf(look), {}};
   if (delivery == Delivery::slash)
     return strikeOf(school, std::array{Role::Combo1Attack2, Role::Combo1Attack5, Role::Combo1Attack4,
                                        Role::Combo1Attack5}[special]);
   if (special == 3) return {crouch, release, {}};
 
-  const double aim = 40 - 40 * special;
+  const double aim = aimOf(special);
   const Vec2 ahead = turned({40, 0}, aim);
   Pose shot{.hips = {0, 10},
             .lean = 8 + aim * 0.35,
@@ -377,29 +419,19 @@ void strike(Shot& shot, const FighterSprite& sprite, int picture) {
   }
   const int since = std::max(picture - sprite.lastKey, 0);
   const double recovery = static_cast<double>(since) / std::max(sprite.pictures - sprite.lastKey - 1, 2);
-  shot.pose = blend(move.contact, rest, recovery * recovery * 0.85);
+  shot.pose = blend(withinReach(move.contact, costume), rest, recovery * recovery * 0.85);
   shot.swoosh = move.swoosh;
   shot.trail = since == 0 ? 1 : since == 1 ? 0.4 : 0;
 }
 
-/// Beams begin at very different places: the body recoils to make room, and the arms turn toward the spot.
-Pose bracedBehind(Pose pose, Vec2 muzzle) {
-  const double recoil = std::clamp((60 - muzzle.x) * 0.5, 10.0, 22.0);
-  pose.hips.x -= recoil;
-  pose.nearFoot.x -= recoil;
-  pose.farFoot.x -= recoil * 0.6;
-  const double turn = 0.7 * (headingOf(muzzle - Vec2{-recoil, -16}) - headingOf(pose.nearHand));
-  pose.nearHand = turned(pose.nearHand, turn);
-  pose.farHand = turned(pose.farHand, turn);
-  return pose;
-}
-
 void cast(Shot& shot, const FighterSprite& sprite, int picture) {
   const Costume& costume = costumeOf(sprite.look);
-  const Strike move = castOf(offset(sprite.role, Role::Special1) % 4, sprite.delivery, costume.school);
+  const int special = offset(sprite.role, Role::Special1) % 4;
+  const Strike move = castOf(special, sprite.delivery, sprite.look);
   if (sprite.role >= Role::Special1Hold || picture >= sprite.firstKey) {
-    shot.pose = breathing(move.contact, shot.phase, 0.4);
-    if (sprite.delivery == Delivery::beam) shot.pose = bracedBehind(shot.pose, sprite.muzzle);
+    const bool beam = sprite.delivery == Delivery::beam;
+    const Pose held = beam ? bracedBehind(move.contact, costume.build, sprite.muzzle, aimOf(special)) : move.contact;
+    shot.pose = breathing(held, shot.phase, 0.4);
     return;
   }
   const double progress = (picture + 1.0) / sprite.firstKey;
@@ -407,23 +439,52 @@ void cast(Shot& shot, const FighterSprite& sprite, int picture) {
   shot.power = progress;
 }
 
+/// After the flash the new power lifts the fighter off the floor and sets them down again.
+Pose surging(const Costume& costume, double progress) {
+  Pose lifted = aloft(release);
+  lifted.hips.y -= 5;
+  const Pose& proud = victories[static_cast<int>(costume.school)];
+  return along({{0, release}, {0.3, lifted}, {0.4, lifted}, {0.6, crouch}, {0.8, proud}, {1, costume.stance}},
+               progress);
+}
+
+/// Two blows at the air, to try the new form out.
+Pose shadowBoxing(const Costume& costume, double progress) {
+  const Strike& first = strikeOf(costume.school, Role::Combo1Attack2);
+  const Strike& second = strikeOf(costume.school, Role::Combo1Attack4);
+  const Pose firstBlow = withinReach(first.contact, costume);
+  const Pose secondBlow = withinReach(second.contact, costume);
+  return along({{0, costume.stance},
+                {0.14, first.windUp},
+                {0.22, firstBlow},
+                {0.36, firstBlow},
+                {0.52, second.windUp},
+                {0.6, secondBlow},
+                {0.76, secondBlow},
+                {1, costume.stance}},
+               progress);
+}
+
 void transform(Shot& shot, const FighterSprite& sprite, int picture) {
-  const core::LookInfo& from = core::infoOf(sprite.look);
-  const core::Look next = core::lookOf(from.character, std::min(from.form + 1, core::formMaxOf(from.character)));
+  constexpr double longestSurge = 18;
   const double flash = sprite.firstKey;
-  const double end = sprite.pictures - 2;
-  if (picture >= flash) shot.look = next;
   shot.phase = picture / 5.0;
-  shot.pose = along({{0, costumeOf(sprite.look).stance},
-                     {flash * 0.35, crouch},
-                     {flash * 0.6, crouch},
-                     {flash - 2, strain},
-                     {flash, release},
-                     {mix(flash, end, 0.4), release},
-                     {mix(flash, end, 0.7), beckon},
-                     {end, costumeOf(next).stance}},
-                    picture);
-  if (picture < flash) shot.pose.hips.x += picture % 2 == 0 ? 0.8 : -0.8;
+  if (picture < flash) {
+    const Pose& stance = costumeOf(sprite.look).stance;
+    shot.pose = along(
+        {{0, stance}, {flash * 0.35, crouch}, {flash * 0.6, crouch}, {flash - 2, strain}, {flash, release}}, picture);
+    shot.pose.hips.x += picture % 2 == 0 ? 0.8 : -0.8;
+    return;
+  }
+  const core::LookInfo& from = core::infoOf(sprite.look);
+  shot.look = core::lookOf(from.character, std::min(from.form + 1, core::formMaxOf(from.character)));
+  const Costume& costume = costumeOf(shot.look);
+  const double since = picture - flash;
+  const double span = sprite.pictures - 2 - flash;
+  const double surge = span > longestSurge ? span / 2 : span;
+  const bool tryingOut = since > surge && surge < span;
+  shot.pose = breathing(tryingOut ? shadowBoxing(costume, since / surge - 1) : surging(costume, since / surge),
+                        shot.phase, 0.5);
 }
 
 Pose entrance(const Costume& costume, double progress) {

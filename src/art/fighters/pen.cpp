@@ -23,8 +23,11 @@ Colour shadowOf(Colour colour) {
 }
 
 Colour highlightOf(Colour colour) {
+  // Dark materials catch more of it, and that edge of light is what parts them from a night sky.
+  const double lightness = 0.3 * colour.red + 0.6 * colour.green + 0.1 * colour.blue;
+  const double gain = 0.17 + 0.6 * std::max(0.5 - lightness, 0.0);
   const auto raise = [](double value, double by) { return std::min(value * 1.14 + by, 1.0); };
-  return {raise(colour.red, 0.17), raise(colour.green, 0.17), raise(colour.blue, 0.15), colour.alpha};
+  return {raise(colour.red, gain), raise(colour.green, gain), raise(colour.blue, gain - 0.02), colour.alpha};
 }
 
 Pen::Pen(cairo_t* cr, double floor)

@@ -7,7 +7,6 @@
 namespace art::figures {
 namespace {
 
-constexpr double armLength = 40;
 constexpr double legLength = 50;
 constexpr double hipHeight = 48;
 constexpr double ankleHeight = 7;

@@ -5,6 +5,7 @@
 namespace art::figures {
 
 inline constexpr double floorLevel = 66;
+inline constexpr double armLength = 40;
 
 /// Proportions, as multiples of the standard build.
 struct Build {

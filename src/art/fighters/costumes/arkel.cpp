@@ -5,7 +5,7 @@ namespace {
 
 // The owl-masked astronomer, whose robe is a chart of the stars.
 
-constexpr Colour night = rgb(0x35389a);
+constexpr Colour night = rgb(0x3f56d0);
 constexpr Colour plumage = rgb(0xa87b4f);
 constexpr Colour down = rgb(0xf5ead2);
 
@@ -13,7 +13,7 @@ void back(const Figure& f) {
   const Pen orbit = f.head.at({-3, -3});
   orbit.strap({{-14, 14}, {-21, 0}, {-15, -16}, {0, -23}, {15, -17}, {21, -3}}, gold, 0.6);
   orbit.stud(turned({0, -22}, -40 + 22 * std::sin(2 * pi * f.flow.phase)), 2.8, rgb(0x8fe8ff));
-  paintCoatTails(f, rgb(0x25215c), 50);
+  paintCoatTails(f, rgb(0x312c7c), 50);
 }
 
 void body(const Figure& f) {
@@ -21,7 +21,7 @@ void body(const Figure& f) {
   const Pen robe = f.loose(f.trunk, {0, -12}, 0.35);
   robe.shape({{-8, 0, sharp}, {9, 0, sharp}, {18, 22}, {24, 47, sharp}, {0, 51}, {-26, 47, sharp}, {-17, 22}}, night);
   robe.line({{-24, 44}, {0, 48}, {22.5, 44}}, gold, 2.8);
-  robe.line({{-13, 36}, {-6, 25, sharp}, {4, 31, sharp}, {12, 38, sharp}, {9, 18, sharp}, {0, 12}}, rgb(0x9fb2ff), 0.7);
+  robe.line({{-13, 36}, {-6, 25, sharp}, {4, 31, sharp}, {12, 38, sharp}, {9, 18, sharp}, {0, 12}}, rgb(0xd2dcff), 0.7);
   for (const Vec2 star : {Vec2{-13, 36}, {-6, 25}, {4, 31}, {12, 38}, {9, 18}, {0, 12}})
     robe.sparkle(star, 3, lamplight);
   f.trunk.strap({{-8, -12}, {1, -10.5}, {9, -12}}, gold, 1.6);
@@ -61,7 +61,7 @@ Costume arkel(int /*form*/) {
                      .farGrip = Grip::open},
           .accent = rgb(0x9fb2ff),
           .arms = {night, {5, 4.6, 4.6, 3}, {}, down, arm},
-          .legs = {rgb(0x25215c), {6.4, 5.4, 5.6, 3.6}, {}, gold},
+          .legs = {rgb(0x312c7c), {6.4, 5.4, 5.6, 3.6}, {}, gold},
           .back = back,
           .body = body,
           .head = head};

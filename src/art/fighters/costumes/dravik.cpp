@@ -7,13 +7,13 @@ namespace {
 
 constexpr Colour skin = rgb(0xf3cdb0);
 constexpr Colour hair = rgb(0x2d2645);
-constexpr Colour plum = rgb(0x93327f);
+constexpr Colour plum = rgb(0xab3a92);
 constexpr Colour linen = rgb(0xf1ebe4);
 
 void back(const Figure& f) {
   const Pen cape = f.loose(f.trunk, {-3, -34}, 0.9).stretched(1.2 + 0.2 * f.form, 1.15 + 0.4 * f.form);
   cape.shape({{4, -2}, {-11, 0}, {-22, 14}, {-31, 30, sharp}, {-20, 31}, {-14, 38, sharp}, {-5, 34}, {4, 37, sharp}},
-             f.form == 0 ? rgb(0x5d2c82) : rgb(0xc22d52));
+             f.form == 0 ? rgb(0x7d3aa8) : rgb(0xc22d52));
   cape.line({{-29, 28.5}, {-20, 29}, {-13.5, 35.6, sharp}, {-5, 32}, {3, 34.5}}, gold, 1.8);
   f.loose(f.head, {-9, 0}).band({{0, 0}, {-8, 1}, {-14, 8}, {-21, 10}}, hair, 1.6, 3.6, 0.3);
 }

@@ -5,8 +5,8 @@ namespace {
 
 // The basalt giant.
 
-constexpr Colour basalt = rgb(0x686c82);
-constexpr Colour darkRock = rgb(0x4c4e66);
+constexpr Colour basalt = rgb(0x8c888e);
+constexpr Colour darkRock = rgb(0x66616e);
 constexpr Colour moss = rgb(0x74b043);
 constexpr Colour magma = rgb(0xffa53a);
 
