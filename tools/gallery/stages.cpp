@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "art/stages/scenery.h"
+#include "art/stages/scenery/scene.h"
 #include "core/sprites.h"
 #include "sheet.h"
 

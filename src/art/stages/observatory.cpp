@@ -1,116 +1,176 @@
-#include "art/stages/scenery.h"
-#include "art/stages/stages.h"
+#include "art/stages/painters.h"
 
 namespace art::stages {
 namespace {
 
-constexpr Colour air = rgb(0x4c5a9c);
-constexpr Colour starlight = rgb(0xe8eeff);
-constexpr Colour window = rgb(0xffdc96);
-constexpr Tones stone{rgb(0xaab4dc), rgb(0x7a82b6), rgb(0x52568e)};
-constexpr Tones tile{rgb(0x6670ac), rgb(0x4c5490), rgb(0x363a70)};
-constexpr Tones copper{rgb(0x9ad4d4), rgb(0x5c9cb4), rgb(0x416c98)};
-constexpr Tones brass{rgb(0xf4dca0), rgb(0xc4a070), rgb(0x846a68)};
-constexpr Tones moonlit{rgb(0x9aa4dc), rgb(0x626cb0), rgb(0x484e92)};
+// The astronomers' roof, under a full moon.
 
-void galaxy(cairo_t* cr) {
-  Scatter scatter(41);
-  for (int i = 0; i < 26; ++i) {
-    const Vec2 at = mix(Vec2{480, 640}, {1380, 250}, i / 25.0) + scatter.within({-20, -26, 20, 26});
-    ellipse(cr, at, scatter(60, 120), scatter(16, 44), -0.41);
-    fill(cr, i % 2 == 0 ? rgb(0xb490e0, 0.055) : rgb(0x80c0f0, 0.055));
-    motes(cr, Box{-50, -34, 50, 34}.moved(at), 16, 0.9, starlight, i);
-  }
-  motes(cr, {scene.left, scene.top, scene.right, 660}, 420, 1.3, starlight, 42);
+constexpr Vec2 moonPlace{1092, 572};
+constexpr Colour air = rgb(0x5c68ac);
+constexpr Colour moonlight = rgb(0xe6ecff);
+constexpr Colour lamplight = rgb(0xffdc96);
+constexpr Colour shadow = rgb(0x181a44, 0.34);
+constexpr Tones cloud{rgb(0xa9b4e4), rgb(0x727ec0), rgb(0x5a64a8)};
+constexpr Tones stone{rgb(0xa2aadc), rgb(0x666ca8), rgb(0x444880)};
+constexpr Tones rock{rgb(0x8490cc), rgb(0x464c8c), rgb(0x343872)};
+constexpr Tones copper{rgb(0xa8dcdc), rgb(0x5896ac), rgb(0x3c628e)};
+constexpr Tones brass{rgb(0xf2dca2), rgb(0xb89c74), rgb(0x7a6868)};
+
+void twinkle(cairo_t* cr, Vec2 at, double size) {
+  lens(cr, at - Vec2{size, 0}, at + Vec2{size, 0}, size * 0.22);
+  lens(cr, at - Vec2{0, size}, at + Vec2{0, size}, size * 0.22);
+  circle(cr, at, size * 0.28);
+  fill(cr, moonlight);
 }
 
-void constellation(cairo_t* cr, Vec2 at, std::initializer_list<Vec2> stars) {
-  const Placed placed(cr, at);
+void constellation(cairo_t* cr, std::initializer_list<Vec2> stars) {
   polyline(cr, stars);
-  stroke(cr, starlight.withAlpha(0.28), 0.8);
-  for (const Vec2 star : stars) {
-    ellipse(cr, star, 4.5, 0.7);
-    ellipse(cr, star, 0.7, 4.5);
-    circle(cr, star, 1.6);
+  stroke(cr, moonlight.withAlpha(0.25), 0.6);
+  for (const Vec2 star : stars) twinkle(cr, star, 3 + 3 * noise(static_cast<int>(star.x)));
+}
+
+void heavens(cairo_t* cr) {
+  {
+    const Placed placed(cr, {900, 440});
+    cairo_rotate(cr, -0.5);
+    for (const double half : {84.0, 58.0, 36.0, 18.0}) {
+      blob(cr, jagged({{-620, 0}, {-200, -half}, {200, -half}, {620, 0}, {200, half}, {-200, half}}, 50, 15,
+                      static_cast<int>(half)));
+      fill(cr, rgb(0xb8a0f0, 0.07));
+    }
+    specks(cr, {-480, -45, 480, 45}, 420, 0.8, moonlight);
   }
-  fill(cr, starlight);
+  specks(cr, {scene.left, scene.top, scene.right, 630}, 480, 1.1, moonlight);
+  constellation(cr, {{640, 500}, {668, 478}, {700, 490}, {716, 456}, {684, 440}, {668, 478}});
+  constellation(cr, {{930, 560}, {950, 524}, {984, 512}, {992, 478}, {1030, 462}});
+  constellation(cr, {{1080, 330}, {1120, 360}, {1170, 346}, {1196, 392}, {1140, 404}, {1120, 360}});
+  constellation(cr, {{730, 330}, {770, 300}, {800, 338}, {846, 318}});
+  lens(cr, {1250, 440}, {1170, 478}, 1.6);
+  fill(cr, moonlight.withAlpha(0.7));
 }
 
-void moon(cairo_t* cr, Vec2 at) {
-  sun(cr, at, 40, rgb(0xe6ecff));
-  for (const Box& crater :
-       {Box{-24, -20, -6, -2}, {4, 4, 28, 28}, {8, -26, 18, -16}, {-22, 12, -12, 22}, {24, -8, 31, -1}}) {
-    circle(cr, at + crater.centre(), crater.width() / 2);
+void moon(cairo_t* cr) {
+  halo(cr, moonPlace, 150, moonlight.withAlpha(0.05));
+  const Placed placed(cr, moonPlace);
+  circle(cr, {}, 48);
+  fill(cr, rgb(0xbcc4ee));
+  circle(cr, {3.5, -2.5}, 43.5);
+  fill(cr, rgb(0xdfe4fa));
+  for (const Spot& crater : {Spot{{-16, -14}, 12}, Spot{{14, 16}, 9}, Spot{{20, -18}, 5}, Spot{{-14, 20}, 5},
+                             Spot{{0, -30}, 4}, Spot{{31, 2}, 3.5}, Spot{{-4, -4}, 7}}) {
+    circle(cr, crater.at, crater.scale);
   }
-  fill(cr, rgb(0xc4cdf0));
+  fill(cr, rgb(0xc8cff2));
 }
 
-void observatory(cairo_t* cr, Vec2 foot) {
-  const Placed placed(cr, foot);
-  const Tones wall = hazed(stone, air, 0.25);
-  island(cr, {}, 140, hazed(tile, air, 0.2), hazed(copper, air, 0.55), 43);
-  tower(cr, {92, 0}, {34, 92}, 30, wall);
-  slab(cr, {72, -96, 112, -89}, wall);
-  dome(cr, {92, -96}, {17, 22}, copper);
-  tower(cr, {}, {144, 58}, 138, wall);
-  for (int i = -2; i <= 2; ++i) arch(cr, {26.0 * i, -12}, {12, 30});
-  arch(cr, {90, -58}, {9, 18});
-  fillOutlined(cr, window, 1.5, wall.shade);
-  dome(cr, {0, -62}, {68, 68}, copper);
-  blob(cr, {{-48, -62}, {-38, -102}, {-8, -129}, {2, -128}, {-16, -98}, {-22, -62}});
-  fill(cr, tile.shade);
-  slab(cr, {-76, -66, 76, -56}, wall);
-
-  const Placed telescope(cr, {-27, -90});
-  cairo_rotate(cr, -0.95);
-  tower(cr, {}, {15, 50}, 19, brass);
-  tower(cr, {0, -46}, {23, 44}, 26, brass);
-  for (const double ring : {-94.0, -50.0}) slab(cr, {-15, ring, 15, ring + 7}, copper);
+void telescope(cairo_t* cr, Vec2 pivot) {
+  const Placed placed(cr, pivot);
+  cairo_rotate(cr, 1.0);
+  turned(cr, {}, {{7, 0}, {7, 42}, {9, 42}, {9, 74}, {11.5, 74}, {11.5, 92}}, brass);
+  for (const Vec2 ring : {Vec2{10, 40}, Vec2{12.5, 72}, Vec2{13, 90}})
+    turned(cr, {0, -ring.y}, {{ring.x, 0}, {ring.x, 3}}, rock);
+  ellipse(cr, {0, -93}, 11, 3);
+  fill(cr, copper.light);
 }
 
-void armillary(cairo_t* cr, Vec2 foot) {
-  const Placed placed(cr, foot);
-  tower(cr, {}, {26, 62}, 14, stone);
-  slab(cr, {-13, -66, 13, -60}, brass);
-  for (const double tilt : {0.4, -0.7, 1.7}) ellipse(cr, {0, -96}, 29, 10, tilt);
-  stroke(cr, brass.shade, 2.2);
-  circle(cr, {0, -96}, 30);
-  stroke(cr, brass.body, 3);
-  glow(cr, {0, -96}, 26, window.withAlpha(0.7));
-  circle(cr, {0, -96}, 6.5);
-  fill(cr, brass.light);
+void domedTower(cairo_t* cr, Vec2 foot, double radius, double height) {
+  turned(cr, foot, {{radius, 0}, {radius, height - 8}, {radius + 4, height - 5}, {radius + 4, height}}, stone);
+  dome(cr, foot - Vec2{0, height}, radius, copper);
+  for (const double across : steps(-0.68, 0.7, 0.34 * std::max(1.0, 34 / radius))) {
+    archway(cr, foot + Vec2{across * radius * 0.9, 26 - height}, 2.8, 13);
+  }
+  fill(cr, lamplight);
+}
+
+void greatDome(cairo_t* cr) {
+  const Placed placed(cr, {810, 632});
+  crag(cr, {{-160, 100}, {-118, 40}, {-98, 0}, {92, 0}, {108, 44}, {160, 100}}, 18, rock, 5);
+  domedTower(cr, {-70, 0}, 18, 66);
+  turned(cr, {-70, -83}, {{2, 0}, {0, 18}}, brass);
+  domedTower(cr, {68, 0}, 19, 36);
+  domedTower(cr, {}, 50, 54);
+  for (const double width : {16.0, 35.0}) {
+    const Placed onDome(cr, {0, -54}, Vec2{width / 50, 1});
+    cairo_arc(cr, 0, 0, 50, pi, 0);
+    stroke(cr, copper.shade.withAlpha(0.6), 1.4);
+  }
+  polygon(cr, {{4, -103}, {22, -99}, {36, -84}, {42, -58}, {20, -58}, {16, -84}});
+  fill(cr, rock.shade);
+  telescope(cr, {20, -70});
+  masonry(cr, {-98, -12, 94, 4}, {15, 8}, stone);
+  archway(cr, {0, 4}, 8, 24);
+  fillOutlined(cr, lamplight, 2, stone.light);
+  for (const double x : {-112.0, -102.0, 104.0}) conifer(cr, {x, 34}, 46, hazed(copper, rock.shade, 0.65));
+}
+
+void armillary(cairo_t* cr, Vec2 centre, double radius) {
+  const Placed placed(cr, centre, radius / 30);
+  turned(cr, {0, 52}, {{15, 0}, {13, 4}, {4, 8}, {3, 16}, {7, 21}}, brass);
+  glow(cr, {}, 28, lamplight.withAlpha(0.6));
+  circle(cr, {}, 6);
+  fill(cr, lamplight);
+  for (const double tilt : {-0.45, 0.5, 1.9}) {
+    ellipse(cr, {}, 29, 10, tilt);
+    stroke(cr, toneAt(brass, tilt * 0.4), 1.7);
+  }
+  circle(cr, {}, 30);
+  line(cr, {-15, 34}, {17, -39});
+  stroke(cr, brass.body, 2.2);
 }
 
 void starChart(cairo_t* cr) {
-  const Placed placed(cr, {middle, 768}, Vec2{1, 0.13});
-  for (const double radius : {215.0, 180.0, 70.0}) circle(cr, {}, radius);
-  for (int i = 0; i < 12; ++i) {
-    polyline(cr, {engine::rotated({180, 0}, 30 * i), engine::rotated({180, 0}, 30 * i + 150)});
-  }
-  stroke(cr, brass.body.withAlpha(0.6), 5);
+  paving(cr, 62, 0, stone, stone.shade);
+  floorRing(cr, 250);
+  fill(cr, rock.body.withAlpha(0.75));
+  floorStar(cr, 150, 8, brass.body.withAlpha(0.65));
+  for (const double radius : {250.0, 228.0, 160.0}) floorRing(cr, radius);
+  stroke(cr, brass.body, 1.1);
+  specks(cr, {770, 754, 1120, 786}, 40, 1.2, brass.light);
+  lightFloor(cr, moonPlace.x, moonlight.withAlpha(0.1), shadow);
+  balustrade(cr, 24, 18.75, stone);
+  footing(cr, stone);
+}
+
+void tower(cairo_t* cr, int seed) {
+  wallShadow(cr, 80, shadow);
+  masonry(cr, {-320, -96, -70, 0}, {34, 16}, hazed(stone, rock.body, 0.5));
+  block(cr, {-324, -104, -70, -95}, stone);
+  armillary(cr, {-180, -173}, 40);
+  masonry(cr, {-76, -410, 0, 0}, {34, 18}, stone);
+  rectangle(cr, {-76, -410, -50, 0});
+  fill(cr, shadow);
+  rectangle(cr, {-4, -410, 0, 0});
+  fill(cr, stone.light.withAlpha(0.8));
+  for (const double y : {-420.0, -200.0, -30.0}) block(cr, {-80, y, 3, y + 11}, stone);
+  block(cr, {-83, -19, 4, 6}, stone);
+  banner(cr, {-55, -380, -19, -226}, rock, brass.light);
+  armillary(cr, {-38, -472}, 30);
+  archway(cr, {-37, -104}, 14, 62);
+  fillOutlined(cr, rock.shade, 3, stone.light);
+  lantern(cr, {-37, -156}, brass, lamplight);
+  vine(cr, {-72, -192}, 60 + seed * 0.3, hazed(copper, rock.body, 0.4), seed);
 }
 
 }  // namespace
 
 void paintObservatory(cairo_t* cr) {
-  sky(cr, {{0, rgb(0x12143a)}, {0.45, rgb(0x242c6a)}, {0.8, air}, {1, rgb(0x8478b4)}});
-  galaxy(cr);
-  moon(cr, {810, 535});
-  constellation(cr, {915, 470}, {{0, 30}, {26, 8}, {52, 14}, {70, -12}, {96, -4}, {88, 22}, {52, 14}});
-  constellation(cr, {690, 340}, {{0, 0}, {22, 30}, {48, 8}, {70, 42}, {104, 20}});
-  constellation(cr, {1110, 330}, {{0, 40}, {30, 0}, {66, 22}, {44, 60}, {0, 40}, {-30, 70}});
-  wisps(cr, {scene.left, 560, scene.right, 650}, 12, moonlit.light.withAlpha(0.3), 44);
-  range(cr, 700, {260, 96}, hazed(tile, air, 0.5), 45, hazed(stone, air, 0.4), 0.3);
-  cloudBank(cr, 684, 18, moonlit, 46);
-  observatory(cr, {1078, 660});
-  cloudBank(cr, 716, 28, hazed(moonlit, tile.shade, 0.35), 47);
-
-  paving(cr, 58, 5, tile, tile.shade, 48);
+  sky(cr, 680, {{0, rgb(0x171a42)}, {0.5, rgb(0x2c3272)}, {0.82, rgb(0x4c549e)}, {1, rgb(0x8482c0)}});
+  heavens(cr);
+  moon(cr);
+  wisps(cr, {980, 596, 1260, 620}, 3, cloud.body.withAlpha(0.75), 3);
+  mountains(cr, {700, hazed(rock, air, 0.45), air, 3, cloud},
+            {{{420, 590}, 170},
+             {{650, 612}, 150},
+             {{1010, 628}, 120},
+             {{1230, 596}, 170},
+             {{1130, 636}, 110},
+             {{1440, 606}, 150}});
+  cloudBank(cr, 700, 22, hazed(cloud, air, 0.35), 4);
+  greatDome(cr);
+  cloudBank(cr, 740, 40, cloud, 6);
+  mist(cr, 670, 736, cloud.body.withAlpha(0.9));
   starChart(cr);
-  floorShadow(cr, ink.withAlpha(0.35));
-  balustrade(cr, hazed(stone, tile.body, 0.3));
-  armillary(cr, {734, floorBack + 3});
-  bothWalls(cr, [cr](int /*seed*/) { columnWall(cr, stone, brass, {rgb(0x7a5aa8), rgb(0x54408a), rgb(0x3c3070)}); });
+  atBothWalls(cr, tower);
 }
 
 }  // namespace art::stages

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "art/stages/scenery.h"
+#include "art/stages/painters.h"
 #include "core/sprites.h"
 #include "frontend/sprites.h"
 
@@ -11,31 +11,34 @@ namespace {
 
 using Painter = void (*)(cairo_t*);
 
-constexpr std::array<Painter, core::stageBackgrounds.size()> painters{
+/// In the order of `core::stageBackgrounds`.
+constexpr std::array painters{
     paintCloudTerrace,  paintWindmillMeadow, paintLighthouseRock, paintBasaltForge, paintObservatory,
-    paintGlacierBridge, paintAutumnShrine,   paintAirshipDeck,    paintStormSummit};
+    paintGlacierBridge, paintAutumnShrine,   paintAirshipDeck,    paintStormSummit,
+};
+static_assert(painters.size() == core::stageBackgrounds.size() && painters.size() == frontend::stagePreviews.size());
 
-Artwork background(Painter paint) {
+Artwork backgroundArtwork(Painter paint) {
   return {.bounds = scene, .paint = [paint](cairo_t* cr, int /*picture*/) { paint(cr); }, .opaque = true};
 }
 
-/// The view with which a round begins.
-Artwork preview(Painter paint) {
-  static constexpr Box bounds{-64, -36, 64, 36};
+/// The arena from wall to wall, in small.
+Artwork previewArtwork(Painter paint) {
   const auto paintSmall = [paint](cairo_t* cr, int /*picture*/) {
-    const Placed placed(cr, {}, bounds.width() / core::fightViewSize.x);
-    cairo_translate(cr, -middle, core::fightViewSize.y / 2 - core::fightRoomSize.y);
+    constexpr double scale = 1.0 / 6;
+    constexpr Vec2 centre{middle, 590};
+    const Placed placed(cr, centre * -scale, scale);
     paint(cr);
   };
-  return {.bounds = bounds, .paint = paintSmall, .opaque = true};
+  return {.bounds = {-64, -36, 64, 36}, .paint = paintSmall, .opaque = true};
 }
 
 }  // namespace
 
 std::optional<Artwork> findArtwork(const engine::Sprite& sprite) {
   for (std::size_t stage = 0; stage < painters.size(); ++stage) {
-    if (&sprite == &core::stageBackgrounds[stage]) return background(painters[stage]);
-    if (&sprite == &frontend::stagePreviews[stage]) return preview(painters[stage]);
+    if (&sprite == &core::stageBackgrounds[stage]) return backgroundArtwork(painters[stage]);
+    if (&sprite == &frontend::stagePreviews[stage]) return previewArtwork(painters[stage]);
   }
   return std::nullopt;
 }
