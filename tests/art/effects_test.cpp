@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "art/fighters/animation.h"
 #include "art/image.h"
 #include "core/sprites.h"
 #include "moves/casting.h"
@@ -91,6 +92,19 @@ std::optional<int> findGap(support::Casting& play, render::Compositor& composito
   return std::nullopt;
 }
 
+/// From the caster's wrists, as they are painted, to where the beam's flare is drawn.
+double flareDistance(support::Casting& play, int direction) {
+  const fighters::FighterSprite* sprite = fighters::asFighterSprite(*play.caster().sprite);
+  if (sprite == nullptr) throw std::runtime_error("the caster is not shown");
+  const art::figures::Shot shot = art::figures::shotOf(*sprite, 0);
+  const art::figures::Skeleton body = fit(shot.pose, art::figures::costumeOf(shot.look).build);
+  const Vec2 wrists = art::mix(body.nearArm.end, body.farArm.end, 0.5);
+  engine::Layer layer;
+  play.world().first(play.caster().side.beamOrigin)->draw(layer);
+  const Vec2 flare = std::get<engine::SpriteDraw>(layer.at(0)).position - play.caster().position();
+  return std::hypot(flare.x - wrists.x * direction, flare.y - wrists.y);
+}
+
 void expectUnbrokenBeam(const moves::SpecialRow& row, int direction, render::Compositor& compositor) {
   SCOPED_TRACE(testing::Message() << row.routine.name << " toward " << direction);
   support::Casting play(row.routine);
@@ -105,6 +119,7 @@ void expectUnbrokenBeam(const moves::SpecialRow& row, int direction, render::Com
     play.run(frames);
     EXPECT_EQ(findGap(play, compositor, *head), std::nullopt) << frames << " frames on";
   }
+  EXPECT_LT(flareDistance(play, direction), 30) << "the fingers do not reach the flare";
 }
 
 TEST(Effects, EveryBeamIsOneUnbrokenRayFromTheHands) {

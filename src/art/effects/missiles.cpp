@@ -64,19 +64,25 @@ void paintRendfall(cairo_t* cr, Moment now) {
 
 /// Plates of basalt afloat on a ball of lava.
 void paintBoulder(cairo_t* cr, Moment now) {
+  constexpr Colour rock = rgb(0x55424a);
   fillHot(cr, fire, [&](double share) { whirl(cr, 3, 28, 50, 13 * share, now.time); });
-  orb(cr, 33, fire);
-  constexpr int plates = 6;
+  glow(cr, {}, 58, fire.body);
+  circle(cr, {}, 33);
+  setRadial(cr, {}, 33, {{0.3, fire.bright}, {0.75, fire.body}, {1, fire.deep}});
+  cairo_fill(cr);
+  star(cr, {}, {.points = 3, .inner = 10, .outer = 15, .turn = now.time, .ragged = 0.3});
+  fillOutlined(cr, rock, 1.1, fire.deep);
+  constexpr int plates = 7;
   for (int i = 0; i < plates; ++i) {
-    const double turn = (i + 2 * now.time) / plates;
-    const double inner = 11 + i % 2 * 7;
+    const double turn = (i + 0.25 * noise(i, 4)) / plates + now.time;
+    const double inner = mix(15, 21, noise(i, 5));
     const Vec2 peak = polar(turn + 0.01, 26);
-    const std::array corners{polar(turn - 0.068, 32), polar(turn - 0.01, 36), polar(turn + 0.068, 32),
-                             polar(turn + 0.055, inner + 4), polar(turn - 0.04, inner)};
+    const std::array corners{polar(turn - 0.056, 32), polar(turn - 0.01, 36), polar(turn + 0.056, 32),
+                             polar(turn + 0.05, inner + 2), polar(turn - 0.04, inner)};
     polygon(cr, corners);
-    fillOutlined(cr, rgb(0x3a3342), 1.1, rgb(0x4d0f12));
+    fillOutlined(cr, rock, 1.1, fire.deep);
     polygon(cr, {corners[0], corners[1], corners[2], peak});
-    fill(cr, rgb(0x696176));
+    fill(cr, rgb(0x8c7f84));
   }
 }
 
