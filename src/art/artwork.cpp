@@ -1,7 +1,5 @@
 #include "art/artwork.h"
 
-#include <array>
-
 #include "art/effects/effects.h"
 #include "art/fighters/fighters.h"
 #include "art/interface/interface.h"
@@ -10,17 +8,7 @@
 namespace art {
 
 std::optional<Artwork> findArtwork(const engine::Sprite& sprite) {
-  using Finder = std::optional<Artwork> (*)(const engine::Sprite&);
-  static const std::vector<Finder> finders{
-      figures::findArtwork,
-
-      stages::findArtwork,
-
-      effects::findArtwork,
-
-      interface::findArtwork,
-  };
-  for (const Finder find : finders) {
+  for (const auto find : {figures::findArtwork, stages::findArtwork, effects::findArtwork, interface::findArtwork}) {
     if (std::optional<Artwork> artwork = find(sprite)) return artwork;
   }
   return std::nullopt;

@@ -21,6 +21,14 @@ using engine::Vec2;
 
 inline constexpr double pi = std::numbers::pi;
 
+/// A box about the origin.
+constexpr Box around(double halfWidth, double halfHeight) {
+  return {-halfWidth, -halfHeight, halfWidth, halfHeight};
+}
+constexpr Box around(double radius) {
+  return around(radius, radius);
+}
+
 struct Colour {
   double red = 0;
   double green = 0;

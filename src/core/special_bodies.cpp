@@ -38,10 +38,6 @@ bool isWithinTrailLimit(int special, int direction, Vec2 at) {
   return direction == right ? engine::less(at.x, fightRoomSize.x + margin) : engine::greater(at.x, -margin);
 }
 
-double dot(Vec2 a, Vec2 b) {
-  return a.x * b.x + a.y * b.y;
-}
-
 /// Where a beam is seen to start. Some origins stand beyond an arm's reach, and are shown drawn back to the hands.
 Vec2 muzzleOf(const Fighter& caster, const engine::Instance& origin) {
   constexpr Vec2 shoulders{0, -22};

@@ -5,13 +5,6 @@
 #include <numbers>
 
 namespace engine {
-namespace {
-
-double dot(Vec2 a, Vec2 b) {
-  return a.x * b.x + a.y * b.y;
-}
-
-}  // namespace
 
 double distance(const Box& a, const Box& b) {
   const double across = std::max({0.0, a.left - b.right, b.left - a.right});

@@ -1,4 +1,3 @@
-#include <array>
 
 #include "core/sounds.h"
 #include "frontend/hints.h"

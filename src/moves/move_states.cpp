@@ -24,7 +24,6 @@ std::vector<MoveState> bindRows() {
   bindTransformations(states);
   bindSpecials(states);
   bindOwnHolds(states);
-
   return states;
 }
 

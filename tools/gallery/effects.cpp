@@ -1,6 +1,5 @@
 #include "effects.h"
 
-#include <string>
 #include <vector>
 
 #include "art/effects/catalogue.h"

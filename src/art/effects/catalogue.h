@@ -28,8 +28,4 @@ std::span<const Effect> bursts();
 std::span<const Effect> riders();
 std::span<const Effect> display();
 
-constexpr Box around(double radius) {
-  return {-radius, -radius, radius, radius};
-}
-
 }  // namespace art::effects

@@ -23,9 +23,6 @@ inline constexpr bool sharp = true;
 
 using Contour = std::vector<Vec2>;
 
-constexpr double dot(Vec2 a, Vec2 b) {
-  return a.x * b.x + a.y * b.y;
-}
 constexpr double cross(Vec2 a, Vec2 b) {
   return a.x * b.y - a.y * b.x;
 }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "art/artwork.h"
+#include "art/paint.h"
 
 namespace art::interface {
 
@@ -14,10 +15,6 @@ void addMenuParts(Catalogue& catalogue);
 void addSelectRooms(Catalogue& catalogue);
 void addGlyphs(Catalogue& catalogue);
 void addTouchIcons(Catalogue& catalogue);
-
-constexpr engine::Box around(double halfWidth, double halfHeight) {
-  return {-halfWidth, -halfHeight, halfWidth, halfHeight};
-}
 
 /// The artwork of a sprite with one picture.
 template <class Paint>
