@@ -102,6 +102,12 @@ class Fighter : public engine::Instance, public InputFlags {
   int ahead() const { return isDrawnFacingRight(character) ? mirror : -mirror; }
   void look(int direction) { mirror = isDrawnFacingRight(character) ? direction : -direction; }
 
+  /// `left` or `right`: the way that `facing` stands for on this side.
+  int drift() const { return side.facingSign * facing; }
+  // From the opponent's own x, both send the fighter the way that it looked as the round began.
+  void driftToOpponent() { facing = side.facingSign * towardOpponent(-side.facingSign); }
+  void driftFromOpponent() { facing = -side.facingSign * towardOpponent(side.facingSign); }
+
   /// A human's button on the device in use. States that last while a button is held poll its release with this.
   engine::Button button(Control control) const;
   void stopChargeSounds() const;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/pose.h"
 #include "core/sounds.h"
 #include "core/states.h"
 #include "engine/instance.h"
@@ -34,6 +35,8 @@ struct KindPair {
 
 struct Side {
   CameraMode cinematic;
+  std::array<Pose, 4> hurtPoses;  ///< By reaction.
+  int facingSign;                 ///< A fighter's `facing` times this is the way that it drifts.
   const engine::Kind* attackParent;
   const engine::Kind* specialParent;
   std::array<engine::Kind, 4> boxes;  ///< By reaction.
@@ -44,12 +47,15 @@ struct Side {
   engine::Kind chargeAura;
   std::array<const engine::Sound*, 5> chargeSounds;
 
+  constexpr Pose hurtPose(Reaction reaction) const { return hurtPoses[static_cast<int>(reaction)]; }
   constexpr const engine::Kind& box(Reaction reaction) const { return boxes[static_cast<int>(reaction)]; }
 };
 
 // clang-format off
 inline constexpr Side side1{
     .cinematic = CameraMode::side1Cinematic,
+    .hurtPoses = {Pose::flinch, Pose::hurt35, Pose::hurt36, Pose::hurt37},
+    .facingSign = -1,
     .attackParent = &objAttack1_Parent,
     .specialParent = &objSpecial_Parent,
     .boxes = {{{"objHitbox", &objAttack1_Parent}, {"objHitbox2", &objAttack1_Parent},
@@ -70,6 +76,8 @@ inline constexpr Side side1{
 // Unlike side 1, box 3 is the launch and box 4 the spike, and the odd projectile kinds fly left.
 inline constexpr Side side2{
     .cinematic = CameraMode::side2Cinematic,
+    .hurtPoses = {Pose::flinch, Pose::hurt36, Pose::hurt37, Pose::hurt35},
+    .facingSign = 1,
     .attackParent = &objAttack2_Parent,
     .specialParent = &objSpecial2_Parent,
     .boxes = {{{"objHitbox1", &objAttack2_Parent}, {"objPlayer2Hitbox2", &objAttack2_Parent},

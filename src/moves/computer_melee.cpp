@@ -15,7 +15,7 @@ void begin(Fighter& self, const ComputerMeleeRow& row) {
   row.pin.holdOnEntry(self.opponent());
   if (row.resetsCombo) self.combo = 0;
   if (row.turns != Turns::facing) turnMirror(self);
-  if (row.turns != Turns::mirror) self.facing = self.towardOpponent(core::left);
+  if (row.turns != Turns::mirror) self.driftToOpponent();
 }
 
 void run(Fighter& self, const ComputerMeleeRow& row) {
@@ -30,7 +30,7 @@ void run(Fighter& self, const ComputerMeleeRow& row) {
     self.timers.arm(core::comboTimer, computerRoleOf(row.routine).window);
   }
   if (pace == InCinematic::halts) return;
-  row.lunge.push(self, self.facing);
+  row.lunge.push(self);
   if (pace == InCinematic::lunges) return;
   row.box.makeIfDue(self);
   if (self.clock.hasReached(row.endPicture)) takeExit(self, row.exit);

@@ -5,11 +5,6 @@ namespace {
 
 using core::Fighter;
 
-/// Side 1's `facing` points away from the opponent, side 2's toward it.
-int facingSign(const Fighter& self) {
-  return self.controller == core::Controller::side1 ? -1 : 1;
-}
-
 bool resetsCombo(const HumanMeleeRow& row, ComboReset when) {
   return row.comboReset == when || row.comboReset == ComboReset::onEntryAndAtEnd;
 }
@@ -18,9 +13,7 @@ void begin(Fighter& self, const HumanMeleeRow& row) {
   if (isFinisher(row.routine.move)) row.snap.land(self);
   row.pin.holdOnEntry(self.opponent());
   if (resetsCombo(row, ComboReset::onEntry)) self.combo = 0;
-  // From the opponent's own x, each side lunges the way it started the round.
-  const int tie = self.controller == core::Controller::side1 ? core::right : core::left;
-  self.facing = facingSign(self) * self.towardOpponent(tie);
+  self.driftToOpponent();
 }
 
 void end(Fighter& self, const HumanMeleeRow& row) {
@@ -56,7 +49,7 @@ void run(Fighter& self, const HumanMeleeRow& row) {
   if (switchesDown(DownSwitch::afterBox)) return;
   if (row.queues && self.input_attack) self.*row.queues = true;
   if (switchesDown(DownSwitch::afterQueue)) return;
-  row.lunge.push(self, facingSign(self) * self.facing);
+  row.lunge.push(self);
   if (switchesDown(DownSwitch::afterLunge)) return;
   if (self.clock.hasReached(row.endPicture)) end(self, row);
 }

@@ -3,33 +3,23 @@
 #include "core/attacks.h"
 
 namespace moves {
-namespace {
 
 using core::Fighter;
-using core::Pose;
-
-Pose poseOf(core::Reaction reaction, const Fighter& fighter) {
-  static constexpr std::array side1{Pose::flinch, Pose::hurt35, Pose::hurt36, Pose::hurt37};
-  static constexpr std::array side2{Pose::flinch, Pose::hurt36, Pose::hurt37, Pose::hurt35};
-  return (fighter.controller == core::Controller::side1 ? side1 : side2)[static_cast<int>(reaction)];
-}
-
-}  // namespace
 
 void Strike::makeIfDue(const Fighter& self) const {
   if (!self.clock.isAt(picture)) return;
   core::makeMeleeBox(self, reaction, {self.x + ahead * self.ahead(), self.y + down}, sprites[self.form].sprite());
 }
 
-void Lunge::push(Fighter& self, int direction) const {
+void Lunge::push(Fighter& self) const {
   if (!self.clock.isPast(afterPicture)) return;
-  self.xspeed += speed * (homes ? self.towardOpponent(0) : direction);
+  self.xspeed += speed * (homes ? self.towardOpponent(0) : self.drift());
   self.yspeed -= rise;
 }
 
 void Pin::hold(Fighter& opponent) const {
   if ((lasts == Lasts::untilState && opponent.state != opponent.states.reaction(reaction)) ||
-      (lasts == Lasts::untilPose && opponent.action != poseOf(reaction, opponent))) {
+      (lasts == Lasts::untilPose && opponent.action != opponent.side.hurtPose(reaction))) {
     opponent.halt();
   }
 }

@@ -32,7 +32,7 @@ struct Lunge {
   bool homes = false;
 
   /// Adds to the fighter's speeds, so it builds up in a move that never halts.
-  void push(core::Fighter& self, int direction) const;
+  void push(core::Fighter& self) const;
 };
 
 inline constexpr Lunge noLunge{.speed = 0};

@@ -21,6 +21,7 @@ void hold(Fighter& self, const OwnHoldRow& row) {
   const int special = row.routine.special();
   // In every frame, so a special that the opponent starts meanwhile loses its cinematic.
   self.fight.endCinematic();
+  // On both sides `facing` points away from the opponent here, whatever `drift` would make of it.
   if (self.enterPose(core::holdPose(special)) && row.setsFacing) self.facing = -self.towardOpponent(core::right);
 
   if (row.stopsAcross) self.xspeed = 0;

@@ -13,16 +13,15 @@ using core::Fighter;
 
 /// What all the specials of one controller have in common.
 struct Habits {
-  int tie;         ///< The way to shoot at an opponent at the caster's own x.
-  int facingSign;  ///< `facing` times this points at the opponent.
+  int tie;  ///< The way to shoot at an opponent at the caster's own x.
   bool addsMarker = false;
   bool hasVoice = false;
 };
 
 constexpr std::array<Habits, core::controllerCount> habits{{
-    {.tie = core::left, .facingSign = -1, .hasVoice = true},
-    {.tie = core::right, .facingSign = 1, .addsMarker = true},
-    {.tie = core::right, .facingSign = 1},
+    {.tie = core::left, .hasVoice = true},
+    {.tie = core::right, .addsMarker = true},
+    {.tie = core::right},
 }};
 
 const Habits& habitsOf(const Fighter& self) {
@@ -50,16 +49,13 @@ void lightUp(const Fighter& self, const WindUpGlow& glow) {
 }
 
 void windUp(Fighter& self, const SpecialRow& row) {
-  const int sign = habitsOf(self).facingSign;
   if (!row.keepsSpeeds) self.halt();
-  if (self.enterPose(core::windUpPose(row.routine.special())) && row.setsFacing) {
-    self.facing = sign * self.towardOpponent(-sign);  // Always -1 at the opponent's own x.
-  }
+  if (self.enterPose(core::windUpPose(row.routine.special())) && row.setsFacing) self.driftToOpponent();
   if (row.holdsCamera) self.fight.special = self.side.cinematic;
   if (self.clock.isAt(row.cinematicPicture)) openCinematic(self, row);
   if (row.glow.aura && self.clock.isAt(row.glow.picture)) lightUp(self, row.glow);
   if (row.windUpSound && self.clock.isAt(row.windUpSoundPicture)) self.fight.playSound(*row.windUpSound);
-  if (engine::atLeast(self.clock.position(), row.push.from)) self.xspeed += row.push.toward * sign * self.facing;
+  if (engine::atLeast(self.clock.position(), row.push.from)) self.xspeed += row.push.toward * self.drift();
 }
 
 void switchSounds(const Fighter& self, const SpecialRow& row) {

@@ -185,7 +185,7 @@ void teleport(Fighter& self) {
   self.fight.playSound(soundTeleport);
   teleportPastOpponent(self, self.towardOpponent(right));
   self.place({self.x, self.opponent().y});
-  self.state = self.grounded ? IA_MoveToPlayer : IA_FlyToPlayer;
+  self.state = approachByFooting(self);
 }
 
 void hold(Fighter& self) {

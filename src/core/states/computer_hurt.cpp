@@ -11,8 +11,8 @@ void reelFromBlockedHit(Fighter& self, Pose pose) {
 }
 
 /// Unlike a human's, the computer's reactions move it in every camera mode.
-void react(Fighter& self, Pose pose) {
-  enterHurtPose(self, pose);
+void react(Fighter& self, Reaction reaction) {
+  enterHurtPose(self, reaction);
   yieldCamera(self);
 }
 
@@ -42,29 +42,29 @@ void airBlockDamage(Fighter& self) {
 }
 
 void flinch(Fighter& self) {
-  react(self, Pose::flinch);
-  self.xspeed = 0.3 * away(self);
+  react(self, Reaction::flinch);
+  self.xspeed = 0.3 * self.drift();
   self.yspeed = 0;
 }
 
 void knockback(Fighter& self) {
-  react(self, Pose::hurt36);
-  self.xspeed = 9 * away(self);
+  react(self, Reaction::knockback);
+  self.xspeed = 9 * self.drift();
   self.yspeed = 0;
 }
 
 void launch(Fighter& self) {
-  react(self, Pose::hurt37);
-  self.xspeed = 0.6 * away(self);
+  react(self, Reaction::launch);
+  self.xspeed = 0.6 * self.drift();
   self.yspeed = -5;
 }
 
 void spike(Fighter& self) {
-  react(self, Pose::hurt35);
+  react(self, Reaction::spike);
   if (self.grounded) {
     bounceOffFloor(self, !self.fight.world.exists(objSpecialWall));
   } else {
-    self.xspeed += 0.6 * away(self);
+    self.xspeed += 0.6 * self.drift();
     self.yspeed += 3 * Fighter::grav;
   }
 }

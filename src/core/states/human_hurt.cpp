@@ -5,10 +5,10 @@
 namespace core::human {
 
 void flinch(Fighter& self) {
-  enterHurtPose(self, Pose::flinch);
+  enterHurtPose(self, Reaction::flinch);
   yieldCamera(self);
   if (self.fight.isLive()) {
-    self.xspeed = 0.1 * away(self);
+    self.xspeed = 0.1 * self.drift();
     self.yspeed = 0;
   } else if (!rulesOf(self).flinchDriftsInCinematic) {
     self.halt();
@@ -16,18 +16,17 @@ void flinch(Fighter& self) {
 }
 
 void knockback(Fighter& self) {
-  enterHurtPose(self, rulesOf(self).knockbackPose);
+  enterHurtPose(self, Reaction::knockback);
   self.yspeed = 0;
-  if (self.fight.isLive()) self.xspeed += away(self);
+  if (self.fight.isLive()) self.xspeed += self.drift();
   yieldCamera(self);
 }
 
 void launch(Fighter& self) {
-  const Rules& rules = rulesOf(self);
-  enterHurtPose(self, rules.launchPose);
+  enterHurtPose(self, Reaction::launch);
   self.halt();
   if (self.fight.isLive()) {
-    self.xspeed = rules.launchDrift * away(self);
+    self.xspeed = rulesOf(self).launchDrift * self.drift();
     self.yspeed = -7;
   }
   yieldCamera(self);
@@ -35,7 +34,7 @@ void launch(Fighter& self) {
 
 void spike(Fighter& self) {
   const Rules& rules = rulesOf(self);
-  enterHurtPose(self, rules.spikePose);
+  enterHurtPose(self, Reaction::spike);
   self.halt();
   yieldCamera(self);
   if (!self.fight.isLive()) return;
@@ -43,7 +42,7 @@ void spike(Fighter& self) {
   if (self.grounded) {
     bounceOffFloor(self, !(rules.spikeDustWaitsForLast && self.fight.world.exists(objGroundHit)));
   } else {
-    self.xspeed = 0.8 * away(self);
+    self.xspeed = 0.8 * self.drift();
     self.yspeed = 7;
   }
 }

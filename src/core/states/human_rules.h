@@ -22,7 +22,6 @@ struct Rules {
   int teleportTie;  ///< The way to go from the opponent's own x.
   bool hold2StopsAcross;
 
-  Pose knockbackPose, launchPose, spikePose;
   bool flinchDriftsInCinematic;
   double launchDrift;
   double deadDrift;
@@ -41,9 +40,6 @@ inline constexpr Rules side1Rules{
     .fallsWhenOutOfKi = false,
     .teleportTie = left,
     .hold2StopsAcross = true,
-    .knockbackPose = Pose::hurt35,
-    .launchPose = Pose::hurt36,
-    .spikePose = Pose::hurt37,
     .flinchDriftsInCinematic = true,
     .launchDrift = 0.6,
     .deadDrift = 0.2,
@@ -62,9 +58,6 @@ inline constexpr Rules side2Rules{
     .fallsWhenOutOfKi = true,
     .teleportTie = right,
     .hold2StopsAcross = false,
-    .knockbackPose = Pose::hurt36,
-    .launchPose = Pose::hurt37,
-    .spikePose = Pose::hurt35,
     .flinchDriftsInCinematic = false,
     .launchDrift = 0.8,
     .deadDrift = 0.6,

@@ -39,6 +39,10 @@ namespace computer {
 
 /// Sets the speed of the computer's jump, which is lower than a human's.
 void jump(Fighter& self);
+/// Closing in on foot or through the air, by footing.
+inline StateIndex approachByFooting(const Fighter& self) {
+  return self.grounded ? IA_MoveToPlayer : IA_FlyToPlayer;
+}
 /// The way out of a place from which the opponent cannot be reached.
 StateIndex teleportOrCharge(const Fighter& self);
 
@@ -76,12 +80,10 @@ inline int heldSpecial(const Fighter& self) {
   return self.state - self.states.firstHold + 1;
 }
 
-/// Enters a hurt pose and sets `facing`: toward the opponent on side 1, away from it on side 2.
+/// Enters a hurt pose and starts to drift away from the opponent. Returns whether the pose is new.
 bool enterHurtPose(Fighter& self, Pose pose);
-
-/// The direction in which a hurt fighter drifts. From the same x, side 1 is pushed right and side 2 left.
-inline int away(const Fighter& self) {
-  return self.controller == Controller::side1 ? -self.facing : self.facing;
+inline bool enterHurtPose(Fighter& self, Reaction reaction) {
+  return enterHurtPose(self, self.side.hurtPose(reaction));
 }
 
 /// Stands or falls with the guard up. Returns whether it took a new pose.

@@ -58,7 +58,7 @@ StateRoutine findSharedState(StateIndex index) {
 
 bool enterHurtPose(Fighter& self, Pose pose) {
   if (!self.enterPose(pose)) return false;
-  self.facing = self.controller == Controller::side1 ? self.towardOpponent(left) : -self.towardOpponent(right);
+  self.driftFromOpponent();
   return true;
 }
 
@@ -84,7 +84,7 @@ bool fallKnockedOut(Fighter& self, double airDrift) {
     self.fight.armRoundEnd();
   }
   self.yspeed += 3 * Fighter::grav;
-  self.xspeed = self.grounded ? 0 : self.xspeed + airDrift * away(self);
+  self.xspeed = self.grounded ? 0 : self.xspeed + airDrift * self.drift();
   return tookAirPose;
 }
 

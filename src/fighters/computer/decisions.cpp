@@ -108,19 +108,15 @@ StateIndex afterStanding(const Fighter& self) {
   return roll(self, dieAgainstAloft(self, {}), core::IA_MoveToPlayer);
 }
 
-StateIndex approachByFooting(const Fighter& self) {
-  return self.grounded ? core::IA_MoveToPlayer : core::IA_FlyToPlayer;
-}
-
 StateIndex afterRecovering(const Fighter& self) {
   const StateIndex guard = self.grounded ? core::IA_Block : core::IA_AirBlock;
-  return self.fight.world.random.choose({guard, approachByFooting(self)});
+  return self.fight.world.random.choose({guard, core::computer::approachByFooting(self)});
 }
 
 StateIndex afterCharging(Fighter& self) {
   const double distance = self.distanceToOpponent();
   if (engine::equal(distance, attackRange)) return core::noState;
-  if (distance > attackRange) return approachByFooting(self);
+  if (distance > attackRange) return core::computer::approachByFooting(self);
   if (self.opponentBand() != HeightBand::level) return core::computer::teleportOrCharge(self);
   if (self.opponent().grounded) return self.grounded ? self.moves.attack : core::noState;
   if (!self.grounded) return self.moves.flyattack;

@@ -4,6 +4,8 @@
 #include <array>
 #include <span>
 
+#include "core/states/routines.h"
+
 namespace moves {
 namespace {
 
@@ -174,7 +176,7 @@ core::StateIndex stateOf(Choice choice, const Fighter& self) {
     case teleport: return core::IA_Teleport;
     case hover: return core::IA_Fly;
     case flyAt: return core::IA_FlyToPlayer;
-    case approach: return self.grounded ? core::IA_MoveToPlayer : core::IA_FlyToPlayer;
+    case approach: return core::computer::approachByFooting(self);
     case rest: return self.grounded ? core::IA_Normal : core::IA_Fly;
     case unused: break;
   }
