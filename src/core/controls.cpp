@@ -8,12 +8,6 @@ namespace {
 using engine::Key;
 using engine::PadButton;
 
-struct Binding {
-  PadButton pad;
-  Key leftHand;
-  Key rightHand;
-};
-
 /// In the order of `Control`.
 constexpr std::array<Binding, 8> bindings{{
     {PadButton::bottom, Key::W, Key::Up},
@@ -73,10 +67,13 @@ Device deviceOf(const engine::Input& input, Controller controller) {
   return controller == Controller::side1 ? side1Device(input) : side2Device(input);
 }
 
-engine::Button buttonOf(const engine::Input& input, Device device, Control control) {
-  const Binding& binding = bindings[static_cast<int>(control)];
+engine::Button buttonOf(const engine::Input& input, Device device, const Binding& binding) {
   if (device.isPad()) return input.padButton(device.slot, binding.pad);
   return input.key(device.type == Device::Type::leftHandKeys ? binding.leftHand : binding.rightHand);
+}
+
+engine::Button buttonOf(const engine::Input& input, Device device, Control control) {
+  return buttonOf(input, device, bindings[static_cast<int>(control)]);
 }
 
 InputFlags readInputFlags(const engine::Input& input, Controller controller) {

@@ -18,6 +18,15 @@ struct Device {
 Device side1Device(const engine::Input& input);
 Device side2Device(const engine::Input& input);
 
+/// One action on each kind of device.
+struct Binding {
+  engine::PadButton pad;
+  engine::Key leftHand;
+  engine::Key rightHand = leftHand;
+};
+
+engine::Button buttonOf(const engine::Input& input, Device device, const Binding& binding);
+
 enum class Control { jump, attack, ki, block, charge, teleport, transform, pause };
 
 engine::Button buttonOf(const engine::Input& input, Device device, Control control);

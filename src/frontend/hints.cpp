@@ -7,7 +7,7 @@
 namespace frontend {
 
 void HintIcon::draw(engine::Layer& layer) const {
-  const double unit = world.room().size.x / layout::menuRoom.x;
+  const double unit = layout::menuUnitIn(world.room().size);
   const double scale = 0.5 * unit;
   const engine::Sprite* glyph = hint_.glyphs.of(core::deviceOf(world.input, side_));
   layer.emplace_back(engine::SpriteDraw{glyph, 0, position(), {scale, scale}});
@@ -18,7 +18,7 @@ void HintIcon::draw(engine::Layer& layer) const {
 }
 
 void placeHints(const core::Context& context, std::initializer_list<const Hint*> hints) {
-  const double unit = context.world.room().size.x / layout::menuRoom.x;
+  const double unit = layout::menuUnitIn(context.world.room().size);
   int place = 0;
   for (const Hint* hint : hints) context.world.create<HintIcon>(context, *hint, layout::hints[place++] * unit);
 }

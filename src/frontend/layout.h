@@ -16,6 +16,11 @@ inline constexpr engine::Vec2 menuRoom{1280, 720};
 inline constexpr engine::Vec2 bindingsRoom{1024, 576};
 inline constexpr engine::Vec2 selectRoom{640, 360};
 
+/// What one unit of `menuRoom` measures in a room of this size.
+constexpr double menuUnitIn(engine::Vec2 room) {
+  return room.x / menuRoom.x;
+}
+
 /// Places at even distances.
 struct Line {
   engine::Vec2 first;

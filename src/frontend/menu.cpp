@@ -8,7 +8,7 @@
 namespace frontend {
 namespace {
 
-constexpr MenuBinding startButton{engine::PadButton::start, engine::Key::Esc};
+constexpr Binding startButton{engine::PadButton::start, engine::Key::Esc};
 
 }  // namespace
 
@@ -25,7 +25,7 @@ void MenuCursor::onStep() {
   steer(side2(), device.isPad() && device.slot == 1 ? startButton : input_escape, false);
 }
 
-void MenuCursor::steer(const MenuInput& input, const MenuBinding& back, bool audible) {
+void MenuCursor::steer(const MenuInput& input, const Binding& back, bool audible) {
   chooses_ = chooses_ || input.pressed(input_select);
   if (rules_.goBack && input.pressed(back)) {
     if (audible) play(core::soundBack);

@@ -40,7 +40,7 @@ class MenuCursor : public Widget {
   bool chooses() const { return chooses_; }
 
  private:
-  void steer(const MenuInput& input, const MenuBinding& back, bool audible);
+  void steer(const MenuInput& input, const Binding& back, bool audible);
 
   Rules rules_;
   int entries_ = 0;

@@ -46,7 +46,7 @@ void Button::onInput() {
 
 BackButton::BackButton(const core::Context& inContext, Action goBack)
     : Button(inContext, objExit, {}, &sBackButton, {PointerEvent::held, std::move(goBack)}),
-      scale_(world.room().size.x / layout::menuRoom.x) {
+      scale_(layout::menuUnitIn(world.room().size)) {
   const engine::Box& box = sBackButton.shape;
   area_ = {box.left * scale_, box.top * scale_, box.right * scale_, box.bottom * scale_};
   mask = &area_;

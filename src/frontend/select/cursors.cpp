@@ -18,7 +18,7 @@ constexpr engine::Kind objSelect1Tournament{"objSelect1Tournament"};
 constexpr engine::Kind objSelect1{"objSelect1"};
 constexpr engine::Kind objSelect2{"objSelect2"};
 
-constexpr std::array<std::pair<MenuBinding, engine::Vec2>, 4> jumps{
+constexpr std::array<std::pair<Binding, engine::Vec2>, 4> jumps{
     {{input_right, {50, 0}}, {input_left, {-50, 0}}, {input_down, {0, 50}}, {input_up, {0, -50}}}};
 
 const engine::Kind& side1CursorKind(engine::RoomId modeCode) {
@@ -103,7 +103,7 @@ void Side1Cursor::stepMusic(int by) {
 }
 
 void Side1Cursor::chooseSetting(const MenuInput& input) {
-  const auto pressedAloud = [&](const MenuBinding& binding) {
+  const auto pressedAloud = [&](const Binding& binding) {
     if (input.pressed(binding)) play(core::soundSelect);
     return input.pressed(binding);
   };
