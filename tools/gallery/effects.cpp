@@ -1,8 +1,7 @@
-#include "effects.h"
-
 #include <vector>
 
 #include "art/effects/catalogue.h"
+#include "gallery.h"
 #include "sheet.h"
 
 namespace gallery {

@@ -1,11 +1,10 @@
-#include "fighters.h"
-
 #include <string>
 #include <vector>
 
 #include "art/fighters/portraits.h"
 #include "fighters/sprites.h"
 #include "frontend/sprites.h"
+#include "gallery.h"
 #include "sheet.h"
 
 namespace gallery {
@@ -69,7 +68,8 @@ void writePoses(core::Look look, const std::filesystem::path& file) {
   std::vector<engine::SpriteDraw> draws;
   for (const FighterSprite* sprite : fighters::allFighterSprites()) {
     if (sprite->look != look) continue;
-    for (int picture = 0; picture<sprite->pictures; picture += sprite->pictures> longSprite ? 4 : 1) {
+    const int stride = sprite->pictures > longSprite ? 4 : 1;
+    for (int picture = 0; picture < sprite->pictures; picture += stride) {
       draws.push_back({sprite, picture, grid.centre(static_cast<int>(draws.size()))});
     }
   }

@@ -1,11 +1,10 @@
-#include "interface.h"
-
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "art/artwork.h"
 #include "frontend/sprites.h"
+#include "gallery.h"
 #include "sheet.h"
 
 namespace gallery {

@@ -4,11 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "effects.h"
-#include "fighters.h"
-#include "interface.h"
-#include "sounds.h"
-#include "stages.h"
+#include "gallery.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);

@@ -1,8 +1,7 @@
-#include "sounds.h"
-
 #include <fstream>
 
 #include "core/sounds.h"
+#include "gallery.h"
 #include "sound/format.h"
 #include "soundbank/bank.h"
 

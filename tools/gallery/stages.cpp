@@ -1,9 +1,8 @@
-#include "stages.h"
-
 #include <string>
 
 #include "art/stages/scenery/scene.h"
 #include "core/sprites.h"
+#include "gallery.h"
 #include "sheet.h"
 
 namespace gallery {
