@@ -38,13 +38,8 @@ bool isWithinTrailLimit(int special, int direction, Vec2 at) {
   return direction == right ? engine::less(at.x, fightRoomSize.x + margin) : engine::greater(at.x, -margin);
 }
 
-/// Where a beam is seen to start. Some origins stand beyond an arm's reach, and are shown drawn back to the hands.
 Vec2 muzzleOf(const Fighter& caster, const engine::Instance& origin) {
-  constexpr Vec2 shoulders{0, -22};
-  constexpr double reach = 46;
-  const Vec2 forward = engine::rotated({1, 0}, origin.angle);
-  const double out = dot(origin.position() - (caster.position() + shoulders), forward);
-  return origin.position() - forward * std::max(out - reach, 0.0);
+  return caster.position() + shownMuzzle(origin.position() - caster.position(), origin.angle);
 }
 
 /// It only hits: its head draws the whole ray.
@@ -220,6 +215,13 @@ void removeProjectiles(const Fighter& caster, int special) {
   const KindPair& pair = caster.side.projectiles[special - 1];
   caster.fight.world.destroyAll(pair.flyingLeft);
   caster.fight.world.destroyAll(pair.flyingRight);
+}
+
+Vec2 shownMuzzle(Vec2 origin, double degrees) {
+  constexpr Vec2 shoulders{0, -22};
+  constexpr double reach = 46;
+  const Vec2 forward = engine::rotated({1, 0}, degrees);
+  return origin - forward * std::max(dot(origin - shoulders, forward) - reach, 0.0);
 }
 
 SpecialBody& makeBeamOrigin(const Fighter& caster, Vec2 at, const engine::Sprite& sprite) {

@@ -32,6 +32,10 @@ SpecialBody& makeProjectile(const Fighter& caster, int special, int direction, e
 bool hasProjectile(const Fighter& caster, int special);
 void removeProjectiles(const Fighter& caster, int special);
 
+/// Where a beam is seen to start, from its caster. Some origins stand beyond an arm's reach, and are shown drawn back
+/// along the beam's line.
+engine::Vec2 shownMuzzle(engine::Vec2 origin, double degrees);
+
 /// Makes the fixed end of a beam. It lasts while the caster stays in a shared hold.
 SpecialBody& makeBeamOrigin(const Fighter& caster, engine::Vec2 at, const engine::Sprite& sprite);
 

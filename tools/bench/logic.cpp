@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "driver/driver.h"
 #include "sparring.h"
 
@@ -28,6 +30,8 @@ void headlessTournament(benchmark::State& state) {
   driver::Driver driver;
   Sparring sparring(driver.game(), driver.devices());
   sparring.startTournament();
+  // Opponents differ in cost, so the bouts that are compared all have the same one.
+  std::ranges::fill(driver.game().globals().enemiesSurvival, &core::fighterKinds.back());
   for (int bout = 1; bout < state.range(0); ++bout) {
     for (int frame = 0; frame < 3600; ++frame) {
       sparring.play();
@@ -40,7 +44,7 @@ void headlessTournament(benchmark::State& state) {
   }
   playFrames(state, driver, sparring);
 }
-BENCHMARK(headlessTournament)->ArgName("bout")->Arg(1)->Arg(2)->Arg(17)->Arg(18);
+BENCHMARK(headlessTournament)->ArgName("bout")->Arg(2)->Arg(10)->Arg(18);
 
 }  // namespace
 }  // namespace bench

@@ -1,5 +1,5 @@
 // Measures the game against its budgets, with SDL's software renderer at 1280 x 720. All but the headless benchmarks
-// need a display; `xvfb-run -s '-screen 0 1280x720x24' build/tools/bench` gives them one.
+// need a display; `xvfb-run -s '-screen 0 1280x720x24 -noreset' build/tools/bench` gives them one.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>

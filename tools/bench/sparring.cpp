@@ -15,8 +15,8 @@ void Sparring::startMatch(int number) {
     return core::kindOf(static_cast<core::Character>(index % core::characterCount), controller);
   };
   constexpr engine::RoomId room = core::room::Fight_SimpleMatch;
-  game_.world().setBackground(room, core::stageBackgrounds[number % core::stageBackgrounds.size()]);
   game_.startFight(room, kind(number, Controller::side1), &kind(number + 7, Controller::computer));
+  game_.world().setBackground(room, core::stageBackgrounds[number % core::stageBackgrounds.size()]);
 }
 
 void Sparring::startTournament() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "art/fighters/contour.h"
+#include "core/special_bodies.h"
 
 namespace art::figures {
 namespace {
@@ -44,14 +45,6 @@ Vec2 shouldersOf(const Pose& pose, const Build& build) {
   return mix(skeleton.nearArm.root, skeleton.farArm.root, 0.5);
 }
 
-/// The game shows a beam that starts far out drawn back along its own line, which may still pass wide of the body.
-Vec2 flareOf(Vec2 muzzle, double aim) {
-  constexpr Vec2 shoulders{0, -22};
-  constexpr double furthest = 46;
-  const Vec2 forward = turned({1, 0}, aim);
-  return muzzle - forward * std::max(dot(muzzle - shoulders, forward) - furthest, 0.0);
-}
-
 }  // namespace
 
 Pose withinReach(const Pose& blow, const Costume& costume) {
@@ -66,7 +59,7 @@ Pose withinReach(const Pose& blow, const Costume& costume) {
 
 Pose bracedBehind(Pose pose, const Build& build, Vec2 muzzle, double aim) {
   const double arm = armLength * build.arms;
-  const Vec2 wrists = flareOf(muzzle, aim) - turned({flareGap, 0}, aim);
+  const Vec2 wrists = core::shownMuzzle(muzzle, -aim) - turned({flareGap, 0}, aim);
 
   // The body steps and the knees give, to bring the arms in line with the beam.
   const Vec2 offLine = (wrists - turned({arm, 0}, aim) - shouldersOf(pose, build)) * (1 / build.legs);
