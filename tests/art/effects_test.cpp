@@ -73,7 +73,7 @@ TEST(Effects, AurasAndFlashesLeaveTheFightersVisible) {
 /// How far from the hands the beam first fails to shine, if it does so short of its head and of the picture's edge.
 std::optional<int> findGap(support::Casting& play, render::Compositor& compositor, const engine::Instance& head) {
   constexpr int radius = 300;
-  const Vec2 hands = play.world().first(play.caster().side.beamOrigin)->position();
+  const Vec2 hands = play.world().first(play.self().side.beamOrigin)->position();
   engine::DrawList list;
   play.world().draw(list);
   list.view = engine::Box{-radius, -radius, radius, radius}.moved(hands);
@@ -94,14 +94,14 @@ std::optional<int> findGap(support::Casting& play, render::Compositor& composito
 
 /// From the caster's wrists, as they are painted, to where the beam's flare is drawn.
 double flareDistance(support::Casting& play, int direction) {
-  const fighters::FighterSprite* sprite = fighters::asFighterSprite(*play.caster().sprite);
+  const fighters::FighterSprite* sprite = fighters::asFighterSprite(*play.self().sprite);
   if (sprite == nullptr) throw std::runtime_error("the caster is not shown");
   const art::figures::Shot shot = art::figures::shotOf(*sprite, 0);
   const art::figures::Skeleton body = fit(shot.pose, art::figures::costumeOf(shot.look).build);
   const Vec2 wrists = art::mix(body.nearArm.end, body.farArm.end, 0.5);
   engine::Layer layer;
-  play.world().first(play.caster().side.beamOrigin)->draw(layer);
-  const Vec2 flare = std::get<engine::SpriteDraw>(layer.at(0)).position - play.caster().position();
+  play.world().first(play.self().side.beamOrigin)->draw(layer);
+  const Vec2 flare = std::get<engine::SpriteDraw>(layer.at(0)).position - play.self().position();
   return std::hypot(flare.x - wrists.x * direction, flare.y - wrists.y);
 }
 
@@ -112,7 +112,7 @@ void expectUnbrokenBeam(const moves::SpecialRow& row, int direction, render::Com
   play.enter(row.routine.index);
   ASSERT_GE(play.runOutState(), 0);
   const engine::Instance* head =
-      play.world().first(play.caster().side.projectiles[row.routine.special() - 1].flying(direction));
+      play.world().first(play.self().side.projectiles[row.routine.special() - 1].flying(direction));
   ASSERT_NE(head, nullptr);
   // At the release, in flight, and with the head far outside the room.
   for (const int frames : {0, 13, 150}) {

@@ -19,7 +19,7 @@ TEST(Charge, EveryHumanChargeFillsKiAndEndsWithItsButton) {
   support::forEveryLook(support::bothHumans, [](Controller controller, const core::LookInfo& look) {
     for (const double y : {floorY, 500.0}) {
       Casting play(controller, look.look);
-      core::Fighter& caster = play.caster();
+      core::Fighter& caster = play.self();
       play.arrange({800, y}, {1100, floorY});
       const core::StateIndex resting = caster.state;
 
@@ -41,7 +41,7 @@ TEST(Charge, EveryHumanChargeFillsKiAndEndsWithItsButton) {
 TEST(Charge, TheComputersArmsItsDecisionAndEndsAtFullKi) {
   support::forEveryLook({Controller::computer}, [](Controller controller, const core::LookInfo& look) {
     Casting play(controller, look.look);
-    core::Fighter& caster = play.caster();
+    core::Fighter& caster = play.self();
     play.enter(caster.moves.charge);
     EXPECT_TRUE(caster.timers.isRunning(core::chargeTimer));
     caster.timers.stop(core::chargeTimer);
@@ -58,21 +58,21 @@ TEST(Charge, KiComesFromTheAuraFrameThroughTheFrameOfLettingGo) {
   for (const auto& [look, frames] : {std::pair{Look::Pemric, 18}, {Look::Vexa, 22}, {Look::Gorvath, 30}}) {
     Casting play(Controller::side1, look);
     play.startCharge();
-    EXPECT_EQ(play.runUntil([&] { return core::hasChargeAura(play.caster()); }), frames);
-    EXPECT_EQ(play.caster().ki, 200.5);
+    EXPECT_EQ(play.runUntil([&] { return core::hasChargeAura(play.self()); }), frames);
+    EXPECT_EQ(play.self().ki, 200.5);
     play.release(play.key(Control::charge));
     play.run(5);
-    EXPECT_EQ(play.caster().ki, 201);
+    EXPECT_EQ(play.self().ki, 201);
   }
 }
 
 TEST(Charge, ASpecialNeedsMoreThanItsPrice) {
   for (const double ki : {100.0, 100.5}) {
     Casting play(Controller::side2, Look::Pemric);
-    play.caster().ki = ki;
+    play.self().ki = ki;
     play.startCharge();
     play.tap(play.key(Control::ki));
-    EXPECT_EQ(play.caster().state, ki > 100 ? play.caster().special(2) : play.caster().moves.charge);
+    EXPECT_EQ(play.self().state, ki > 100 ? play.self().special(2) : play.self().moves.charge);
   }
 }
 
@@ -82,12 +82,12 @@ TEST(Charge, LettingGoDuringACinematicIsNotSeen) {
   play.fight().special = core::CameraMode::side1Cinematic;
   play.release(play.key(Control::charge));
   play.run(40);
-  EXPECT_EQ(play.caster().ki, 200);
+  EXPECT_EQ(play.self().ki, 200);
 
   play.fight().special = core::CameraMode::fight;
   play.run(40);
-  EXPECT_EQ(play.caster().state, play.caster().moves.charge);
-  EXPECT_GT(play.caster().ki, 200);
+  EXPECT_EQ(play.self().state, play.self().moves.charge);
+  EXPECT_GT(play.self().ki, 200);
 }
 
 TEST(Charge, ALoopedSoundEndsWithTheRoundAndIsNotHeardInThePauseMenu) {
@@ -95,7 +95,7 @@ TEST(Charge, ALoopedSoundEndsWithTheRoundAndIsNotHeardInThePauseMenu) {
     for (const char* ending : {"set p1.hp 0; run 2", "set p2.hp 0; run 2", "key Esc down; run 2"}) {
       SCOPED_TRACE(ending);
       Casting play(controller, Look::Vexa);
-      play.enter(play.caster().moves.charge);
+      play.enter(play.self().moves.charge);
       play.run(30);
       ASSERT_TRUE(isLooping(play));
       play.script(ending);

@@ -4,32 +4,26 @@
 
 #include <string>
 
+#include "moves/mirror_match.h"
 #include "moves/move_states.h"
-#include "support/play.h"
 
 namespace support {
 
 /// A fight in which one fighter attacks and the other stands by.
-class Duel : public Play {
+class Duel : public MirrorMatch {
  public:
   /// The opponent stands in `direction`, with `gap` px between the bodies.
   Duel(core::Controller controller, core::Look look, int direction = core::right, double gap = 30)
-      : onSide1_(controller == core::Controller::side1) {
-    const core::LookInfo& info = core::infoOf(look);
-    begin(info.character, info.character, onSide1_ ? core::Controller::side2 : controller);
-    self().form = info.form;
+      : MirrorMatch(controller, look) {
     self().x = core::freeSpace.centre().x;
     foe().x = self().x + direction * (core::bodyBox.width() + gap);
     run(2);
     if (self().isIA()) self().timers.stop(core::idleDecisionTimer);
   }
 
-  core::Fighter& self() { return onSide1_ ? p1() : p2(); }
-  core::Fighter& foe() { return self().opponent(); }
-
-  engine::Key attackKey() const { return onSide1_ ? engine::Key::R : engine::Key::J; }
-  engine::Key jumpKey() const { return onSide1_ ? engine::Key::W : engine::Key::Up; }
-  engine::Key downKey() const { return onSide1_ ? engine::Key::S : engine::Key::Down; }
+  engine::Key attackKey() const { return ownKey(engine::Key::R, engine::Key::J); }
+  engine::Key jumpKey() const { return ownKey(engine::Key::W, engine::Key::Up); }
+  engine::Key downKey() const { return ownKey(engine::Key::S, engine::Key::Down); }
 
   void hoverBoth() {
     for (core::Fighter* fighter : {&self(), &foe()}) {
@@ -54,9 +48,6 @@ class Duel : public Play {
     }
     return nullptr;
   }
-
- private:
-  bool onSide1_;
 };
 
 /// Calls `check(look, direction)` for every form of every fighter, with the opponent on either side.

@@ -39,18 +39,18 @@ void castAt(Casting& play, const SpecialRow& row, int direction, Vec2 offset) {
 bool hurts(const SpecialRow& row, int direction, Vec2 offset) {
   Casting play(row.routine);
   castAt(play, row, direction, offset);
-  return play.runUntil([&] { return play.target().hp < 100; }, 200) >= 0;
+  return play.runUntil([&] { return play.foe().hp < 100; }, 200) >= 0;
 }
 
 void expectCleanEnd(Casting& play) {
   ASSERT_GE(play.runOutState(), 0);
-  EXPECT_EQ(play.caster().ki, 100);
-  EXPECT_EQ(play.fight().special, play.caster().side.cinematic);
+  EXPECT_EQ(play.self().ki, 100);
+  EXPECT_EQ(play.fight().special, play.self().side.cinematic);
   ASSERT_TRUE(play.runUntilAtRest());
   play.run();
   EXPECT_TRUE(play.fight().isLive());
   for (const engine::Kind* kind :
-       {play.caster().side.specialParent, &play.caster().side.chargeAura, &core::objSpecialWall, &core::objFlash2}) {
+       {play.self().side.specialParent, &play.self().side.chargeAura, &core::objSpecialWall, &core::objFlash2}) {
     EXPECT_EQ(play.count(*kind), 0) << kind->name;
   }
 }
@@ -65,7 +65,7 @@ TEST(Special, EveryHumanOneStartsFromAChargeAndLeavesNothingBehind) {
       play.leanFor(special);
       play.tap(play.key(core::Control::ki));
       play.run();
-      ASSERT_EQ(play.caster().action, core::windUpPose(special));
+      ASSERT_EQ(play.self().action, core::windUpPose(special));
       expectCleanEnd(play);
     }
   });
@@ -106,7 +106,7 @@ TEST(Special, ABeamIsUnbrokenFromTheHandsToItsHead) {
     Casting play(row.routine);
     castAt(play, row, direction, {600, 1});
     play.runOutState();
-    const core::Side& side = play.caster().side;
+    const core::Side& side = play.self().side;
     const Vec2 hands = play.world().first(side.beamOrigin)->position();
     const engine::Instance& head = *play.world().first(side.projectiles[row.routine.special() - 1].flying(direction));
 
@@ -133,8 +133,8 @@ TEST(Special, ABlinkNeverLandsInAWall) {
         play.arrange({x - direction * 61, floorY}, {x, y});
         play.enter(row.routine.index);
         play.runOutState();
-        EXPECT_FALSE(core::touchesWall(play.caster().body())) << room << ", " << y;
-        EXPECT_FALSE(overlaps(play.caster().body(), play.target().body())) << room << ", " << y;
+        EXPECT_FALSE(core::touchesWall(play.self().body())) << room << ", " << y;
+        EXPECT_FALSE(overlaps(play.self().body(), play.foe().body())) << room << ", " << y;
       }
     }
   });
@@ -144,11 +144,11 @@ TEST(Special, TescanCutsFromBehindUnlessAWallIsThere) {
   for (const auto& [targetX, landing] : {std::pair{1000., 1110.}, {1200., 1090.}}) {
     Casting play(Controller::side2, Look::Tescan);
     play.arrange({700, floorY}, {targetX, floorY});
-    play.enter(play.caster().special(1));
+    play.enter(play.self().special(1));
     EXPECT_EQ(play.runOutState(), 30);
-    EXPECT_EQ(play.caster().x, landing);
+    EXPECT_EQ(play.self().x, landing);
     EXPECT_EQ(play.runOutState(), 21);
-    EXPECT_EQ(play.target().hp, 80);
+    EXPECT_EQ(play.foe().hp, 80);
   }
 }
 
@@ -170,7 +170,7 @@ TEST(Special, SpeedsHandedOnByWindUpsAndRushes) {
            Case{Controller::computer, Look::PemricteenTKR, 4, 0, {9.3, -6.2}},
        }) {
     Casting play(expected.controller, expected.look);
-    core::Fighter& caster = play.caster();
+    core::Fighter& caster = play.self();
     SCOPED_TRACE(caster.kind().name);
     play.arrange({750, 680}, {rightWallX, ceilingY});
     play.enter(caster.special(expected.special));
@@ -187,21 +187,21 @@ TEST(Special, AKeyCastsWithoutKiAndKeepsTheWalk) {
   play.arrange({leftWallX, floorY}, {rightWallX, floorY});
   play.script("set p1.ki 0; key D down; key Z down; run 1");
   EXPECT_EQ(play.runOutState(), 51);
-  EXPECT_EQ(play.caster().x, leftWallX + 510);
-  EXPECT_EQ(play.caster().ki, -100);
+  EXPECT_EQ(play.self().x, leftWallX + 510);
+  EXPECT_EQ(play.self().ki, -100);
   EXPECT_TRUE(play.started(core::soundCorvaneHold) && play.started(core::soundSpecial1Hold));
   EXPECT_FALSE(play.world().audio.isPlaying(core::soundCorvane));
   play.run();
-  EXPECT_EQ(play.caster().xspeed, 0);
+  EXPECT_EQ(play.self().xspeed, 0);
 }
 
 TEST(Special, AtTheOpponentsOwnXSide1ShootsLeftAndSide2Right) {
   for (const Controller controller : support::allControllers) {
     Casting play(controller, Look::Gorvath);
     play.arrange({900, floorY}, {900, ceilingY});
-    play.enter(play.caster().special(2));
+    play.enter(play.self().special(2));
     play.runOutState();
-    EXPECT_EQ(play.world().first(*play.caster().side.specialParent)->velocity.x,
+    EXPECT_EQ(play.world().first(*play.self().side.specialParent)->velocity.x,
               controller == Controller::side1 ? -30 : 30);
     EXPECT_EQ(play.runOutState(), 240) << "a miss holds its caster for the projectile's whole life";
   }
@@ -209,12 +209,12 @@ TEST(Special, AtTheOpponentsOwnXSide1ShootsLeftAndSide2Right) {
 
 TEST(Special, TheCinematicMayOpenLateOrYieldToAMarker) {
   Casting late(Controller::side1, Look::Tavlo);
-  late.enter(late.caster().special(3));
+  late.enter(late.self().special(3));
   EXPECT_EQ(late.runUntil([&] { return !late.fight().isLive(); }), 5);
 
   Casting marked(Controller::side1, Look::Arkel);
   marked.world().create<engine::Instance>(core::objSpecialWall);
-  marked.enter(marked.caster().special(2));
+  marked.enter(marked.self().special(2));
   EXPECT_TRUE(marked.fight().isLive());
   EXPECT_EQ(marked.count(core::objSpecialWall), 2);
 }
@@ -222,13 +222,13 @@ TEST(Special, TheCinematicMayOpenLateOrYieldToAMarker) {
 TEST(Special, AHitDuringTheWindUpFiresNothingAndFreesTheCamera) {
   for (const Controller controller : support::allControllers) {
     Casting play(controller, Look::Pemric);
-    play.enter(play.caster().special(2));
-    core::makeProjectile(play.target(), 2, core::left, play.caster().position(), moves::sRendfall).hasAura = false;
+    play.enter(play.self().special(2));
+    core::makeProjectile(play.foe(), 2, core::left, play.self().position(), moves::sRendfall).hasAura = false;
     play.run(2);
     EXPECT_TRUE(play.fight().isLive());
     play.run(50);
-    EXPECT_GE(play.caster().ki, 200);
-    EXPECT_FALSE(core::hasProjectile(play.caster(), 2));
+    EXPECT_GE(play.self().ki, 200);
+    EXPECT_FALSE(core::hasProjectile(play.self(), 2));
   }
 }
 

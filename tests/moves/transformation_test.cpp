@@ -11,7 +11,7 @@ TEST(Transformation, EveryOneRaisesTheFormAndGivesTheCameraBack) {
   support::forEveryLook(support::allControllers, [](Controller controller, const core::LookInfo& look) {
     if (look.form == core::formMaxOf(look.character)) return;
     Casting play(controller, look.look);
-    core::Fighter& caster = play.caster();
+    core::Fighter& caster = play.self();
     play.arrange({800, 500}, {1100, Casting::floorY});
     if (caster.isIA()) {
       play.enter(caster.moves.transform);
@@ -46,7 +46,7 @@ TEST(Transformation, CameraFlashPaymentAndEndFallOnTheirFrames) {
            Case{Controller::computer, Look::Dravik, {0, 60, never, 135}},
        }) {
     Casting play(expected.controller, expected.look);
-    core::Fighter& caster = play.caster();
+    core::Fighter& caster = play.self();
     std::array seen{never, never, never, never};
     play.enter(caster.moves.transform);
     for (int frame = 0; frame < 300 && seen.back() == never; ++frame, play.run()) {
