@@ -1,7 +1,8 @@
 # Shared by ./play and ./check: installs what is missing.
 
 game_packages=(g++ cmake ninja-build pkgconf libsdl2-dev libsdl2-mixer-dev libcairo2-dev fonts-play flite1-dev)
-developer_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy xvfb xdotool libgl1-mesa-dri)
+developer_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy
+  xvfb xdotool libgl1-mesa-dri)
 
 fail() {
   echo "$*" >&2
@@ -30,7 +31,8 @@ install_packages() {
 
   local missing=() package
   for package in "$@"; do
-    [ "$(dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null | head -n 1)" = installed ] || missing+=("$package")
+    [ "$(dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null | head -n 1)" = installed ] ||
+      missing+=("$package")
   done
   [ ${#missing[@]} -gt 0 ] || return 0
 

@@ -9,10 +9,11 @@ namespace gallery {
 namespace {
 
 constexpr double density = 2;
+constexpr art::Colour background = art::rgb(0x6f86a8);
 
 }  // namespace
 
-Sheet::Sheet(engine::Vec2 size, art::Colour background)
+Sheet::Sheet(engine::Vec2 size)
     : surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(size.x * density),
                                           static_cast<int>(size.y * density))),
       canvas_(cairo_create(surface_.get())) {

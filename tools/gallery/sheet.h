@@ -11,7 +11,7 @@ namespace gallery {
 /// A contact sheet, laid out in the game's units at two pixels to the unit.
 class Sheet {
  public:
-  explicit Sheet(engine::Vec2 size, art::Colour background = art::rgb(0x6f86a8));
+  explicit Sheet(engine::Vec2 size);
 
   /// Throws if the sprite has no artwork.
   void draw(const engine::SpriteDraw& draw);

@@ -113,7 +113,8 @@ constexpr auto rows = specialTable(trails, {
      .right = {.at = {155, -145}, .sprite = &vorta4, .angle = 40, .trail = aura1, .origin = {55, -65}}},
     {.routine = {451, "EnemyState_TavloTKMSpecial4"}, .delivery = rush, .release = 8,
      .releaseSound = &soundFistHold,
-     .glow = {.picture = 2, .aura = &sChargeGod, .sound = &Player2soundChargeGod, .stacks = true, .endsAtRelease = true},
+     .glow = {.picture = 2, .aura = &sChargeGod, .sound = &Player2soundChargeGod, .stacks = true,
+              .endsAtRelease = true},
      .left  = {.at = {0, 0}, .sprite = &TavloTKMSpecial4Hold, .mirror = likeCaster},
      .right = {.at = {0, 0}, .sprite = &TavloTKMSpecial4Hold, .mirror = likeCaster}},
 

@@ -24,7 +24,8 @@ constexpr std::string_view shanty =
 // clang-format off
 constexpr Line vamp   {.instrument = &squeezebox, .figure = "..c c-. ..c c-.", .octave = 3, .level = -7, .pan = -0.5};
 constexpr Line picking{.instrument = &zither,     .figure = "158 358 158 853", .octave = 3, .level = -9, .pan = 0.55};
-constexpr Line bass   {.instrument = &roundBass,  .figure = "1-. 5-. 1-. 5-8 | 1-. 5-. 8-5 3-5", .octave = 1, .level = -3};
+constexpr Line bass   {.instrument = &roundBass,  .figure = "1-. 5-. 1-. 5-8 | 1-. 5-. 8-5 3-5",
+                                                  .octave = 1, .level = -3};
 constexpr Line stamps {.instrument = &kick,       .figure = "X.. o.. X.. o.o", .level = -5};
 constexpr Line snares {.instrument = &snare,      .figure = "... X.o ... X.. | ... X.o ..o Xoo",
                                                   .fill   = "X.o Xoo X.. ...", .level = -8};

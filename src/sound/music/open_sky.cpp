@@ -26,12 +26,15 @@ constexpr std::string_view bridge =
 // clang-format off
 constexpr Line chug  {.instrument = &guitar,     .figure = "1--1 --1. 1.1. 1.1.", .octave = 2, .level = -7};
 constexpr Line pad   {.instrument = &strings,    .figure = "c--- ---- ---- ----", .octave = 3, .level = -8};
-constexpr Line ripple{.instrument = &sparkle,    .figure = "1585 3585 1585 3853", .octave = 4, .level = -12, .pan = 0.5};
-constexpr Line bass  {.instrument = &pickedBass, .figure = "1-1- 1-1- 1-1- 8-1- | 1-1- 1-1- 1-5- 8-5-", .octave = 1, .level = -4};
+constexpr Line ripple{.instrument = &sparkle,    .figure = "1585 3585 1585 3853",
+                                                 .octave = 4, .level = -12, .pan = 0.5};
+constexpr Line bass  {.instrument = &pickedBass, .figure = "1-1- 1-1- 1-1- 8-1- | 1-1- 1-1- 1-5- 8-5-",
+                                                 .octave = 1, .level = -4};
 constexpr Line kicks {.instrument = &kick,       .figure = "X... ..X. X... .... | X... ..X. X.X. ....", .level = -5};
 constexpr Line snares{.instrument = &snare,      .figure = ".... X... .... X... | .... X... .... X..o",
                                                  .fill   = ".... X.oo XX.. ....", .level = -6};
-constexpr Line hats  {.instrument = &hiHat,      .figure = "X.o. X.o. X.o. X.o. | X.o. X.o. X.o. X.X-", .level = -16, .pan = -0.4};
+constexpr Line hats  {.instrument = &hiHat,      .figure = "X.o. X.o. X.o. X.o. | X.o. X.o. X.o. X.X-",
+                                                 .level = -16, .pan = -0.4};
 constexpr Line roll  {.instrument = &toms,       .fill   = ".... .... ..88 5511", .octave = 2, .level = -4, .pan = 0.3};
 constexpr Line crash {.instrument = &cymbal,     .opening = "X... .... .... ....", .level = -9};
 
@@ -56,7 +59,8 @@ Song openSky() {
       pad, ripple, bass, snares, roll, crash}},
     {bridgeChords, {
       {.instrument = &bell, .tune = bridge, .level = -1},
-      {.instrument = &pickedBass, .figure = "1--- --1- 1--- --5-", .fill = "1-1- 1-1- 1-1- 1-1-", .octave = 1, .level = -4},
+      {.instrument = &pickedBass, .figure = "1--- --1- 1--- --5-", .fill = "1-1- 1-1- 1-1- 1-1-",
+       .octave = 1, .level = -4},
       {.instrument = &kick,       .figure = "X... ..X. .... ....", .fill = "X... X... X... X...", .level = -5},
       {.instrument = &snare,      .figure = ".... .... X... ....", .fill = "o.o. oooo XoXo XXXX", .level = -6},
       pad, ripple, hats, crash}},

@@ -20,10 +20,12 @@ constexpr std::string_view answer =
 
 // clang-format off
 constexpr Line pad    {.instrument = &strings,    .figure = "c--- ---- ---- ----", .octave = 3, .level = -9};
-constexpr Line bass   {.instrument = &roundBass,  .figure = "1--1 --1- ..1- 5-8- | 1--1 --1- ..5- 8-5-", .octave = 1, .level = -3};
+constexpr Line bass   {.instrument = &roundBass,  .figure = "1--1 --1- ..1- 5-8- | 1--1 --1- ..5- 8-5-",
+                                                  .octave = 1, .level = -3};
 constexpr Line barrels{.instrument = &barrelDrum, .figure = "X..o ..X. X... o.o. | X..o ..X. X.oo X.o.",
                                                   .fill   = "X.oo X.oo XoXo XXXX", .octave = 2, .level = -3};
-constexpr Line blocks {.instrument = &woodBlock,  .figure = ".... X..o ..o. X... | .... X..o .o.o X.oo", .level = -12, .pan = 0.5};
+constexpr Line blocks {.instrument = &woodBlock,  .figure = ".... X..o ..o. X... | .... X..o .o.o X.oo",
+                                                  .level = -12, .pan = 0.5};
 constexpr Line shakes {.instrument = &shaker,     .figure = "XoXo XoXo XoXo XooX", .level = -18, .pan = -0.5};
 constexpr Line claps  {.instrument = &snare,      .figure = ".... X... .... X...", .level = -9};
 constexpr Line gong   {.instrument = &cymbal,     .opening = "X... .... .... ....", .level = -11};

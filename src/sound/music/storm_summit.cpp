@@ -21,10 +21,13 @@ constexpr std::string_view eye =
     "G5:8 Eb5:8 | C5:12 Eb5:4 | F5:8 Ab5:8 | G5:12 r:4 | G5:8 C6:8 | Eb6:12 C6:4 | Db6:8 Ab5:8 | B5:8 D6:8";
 
 // clang-format off
-constexpr Line stabs {.instrument = &organ,     .figure = "c-.. ..c- .... c-.. | ..c- ..c- .... ....", .octave = 3, .level = -7};
+constexpr Line stabs {.instrument = &organ,     .figure = "c-.. ..c- .... c-.. | ..c- ..c- .... ....",
+                                                .octave = 3, .level = -7};
 constexpr Line pad   {.instrument = &strings,   .figure = "c--- ---- ---- ----", .octave = 3, .level = -8};
-constexpr Line rain  {.instrument = &sparkle,   .figure = "8531 8531 8535 8531", .octave = 4, .level = -11, .pan = -0.5};
-constexpr Line bass  {.instrument = &growlBass, .figure = "1--- --1- --1- ---- | 1--- --1- --8- 5-1-", .octave = 1, .level = -3};
+constexpr Line rain  {.instrument = &sparkle,   .figure = "8531 8531 8535 8531",
+                                                .octave = 4, .level = -11, .pan = -0.5};
+constexpr Line bass  {.instrument = &growlBass, .figure = "1--- --1- --1- ---- | 1--- --1- --8- 5-1-",
+                                                .octave = 1, .level = -3};
 constexpr Line kicks {.instrument = &kick,      .figure = "X... .... ..X. .... | X.o. .... ..X. .o..", .level = -4};
 constexpr Line snares{.instrument = &snare,     .figure = ".... X..o .o.. X... | .... X..o .... X.o.",
                                                 .fill   = ".... X.oX .oX. XXXX", .level = -5};
@@ -50,7 +53,8 @@ Song stormSummit() {
       rain, bass, kicks, snares, hats, crash}},
     {eyeChords, {
       {.instrument = &bell, .tune = eye, .level = -1},
-      {.instrument = &growlBass, .figure = "1--- ---- ---- ----", .fill = "1-1- 1-1- 1-1- 8-8-", .octave = 1, .level = -5},
+      {.instrument = &growlBass, .figure = "1--- ---- ---- ----", .fill = "1-1- 1-1- 1-1- 8-8-",
+       .octave = 1, .level = -5},
       {.instrument = &kick,      .figure = "X... .... .... ..o.", .fill = "X... X... X.X. X.X.", .level = -5},
       {.instrument = &snare,     .figure = ".... .... X... ....", .fill = "oooo oooo XoXo XXXX", .level = -6},
       pad, rain, hats, crash}},
