@@ -21,6 +21,11 @@ using engine::Vec2;
 
 inline constexpr double pi = std::numbers::pi;
 
+/// A quarter turn counterclockwise.
+constexpr Vec2 leftOf(Vec2 direction) {
+  return {direction.y, -direction.x};
+}
+
 /// A box about the origin.
 constexpr Box around(double halfWidth, double halfHeight) {
   return {-halfWidth, -halfHeight, halfWidth, halfHeight};

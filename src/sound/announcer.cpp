@@ -10,7 +10,6 @@
 #include "sound/effects.h"
 #include "sound/filters.h"
 #include "sound/layers.h"
-#include "sound/sources.h"
 
 // Flite's voices come without headers.
 extern "C" cst_voice* register_cmu_us_rms(const char* folder);

@@ -6,9 +6,9 @@ namespace art::effects {
 namespace {
 
 /// The unit vector to the left of one who goes along `direction`.
-Vec2 leftOf(Vec2 direction) {
+Vec2 normalOf(Vec2 direction) {
   const double length = std::hypot(direction.x, direction.y);
-  return length > 0 ? Vec2{direction.y, -direction.x} * (1 / length) : Vec2{};
+  return length > 0 ? leftOf(direction) * (1 / length) : Vec2{};
 }
 
 template <int steps>
@@ -17,7 +17,7 @@ void strip(cairo_t* cr, const std::function<Vec2(double)>& line, const std::func
   for (int i = 0; i <= steps; ++i) {
     const double along = static_cast<double>(i) / steps;
     const Vec2 middle = line(along);
-    const Vec2 side = leftOf(line(along + 0.01) - middle) * halfWidth(along);
+    const Vec2 side = normalOf(line(along + 0.01) - middle) * halfWidth(along);
     outline[i] = middle + side;
     outline[outline.size() - 1 - i] = middle - side;
   }
@@ -65,7 +65,7 @@ void glint(cairo_t* cr, Vec2 centre, double radius, double turn) {
 
 void shard(cairo_t* cr, Vec2 from, Vec2 to, double width) {
   const Vec2 belly = mix(from, to, 0.7);
-  const Vec2 side = leftOf(to - from) * (width / 2);
+  const Vec2 side = normalOf(to - from) * (width / 2);
   polygon(cr, {from, belly + side, to, belly - side});
 }
 
@@ -86,7 +86,7 @@ void crescent(cairo_t* cr, const Arc& arc, double width, double belly) {
 }
 
 void tongue(cairo_t* cr, Vec2 root, Vec2 tip, double width, double phase) {
-  const Vec2 side = leftOf(tip - root);
+  const Vec2 side = normalOf(tip - root);
   const auto line = [&](double along) {
     return mix(root, tip, along) + side * (width * 0.38 * along * wave(along * 0.9 - phase));
   };

@@ -1,7 +1,6 @@
 #include "art/stages/scenery/air.h"
 
 #include <array>
-#include <cmath>
 
 namespace art::stages {
 namespace {

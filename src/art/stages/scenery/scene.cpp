@@ -5,11 +5,6 @@
 namespace art::stages {
 namespace {
 
-/// A quarter turn counterclockwise.
-Vec2 leftOf(Vec2 direction) {
-  return {direction.y, -direction.x};
-}
-
 void bulgeTo(cairo_t* cr, Vec2 from, Vec2 to, Vec2 bulge) {
   const Vec2 leaving = mix(from, to, 0.12) + bulge;
   const Vec2 arriving = mix(from, to, 0.88) + bulge;
