@@ -144,7 +144,7 @@ class FlyingProjectile : public Projectile {
   void drawRay(engine::Layer& layer) const {
     const Vec2 forward = engine::rotated({1, 0}, heading());
     const double length = dot(position() - root_.value_or(position()), forward) - flareDepth;
-    for (int link = 0; link * beamLinkLength < length; ++link) {
+    for (int link = 0; link * beamLinkLength + 1 < length; ++link) {
       const double share = std::min(length / beamLinkLength - link, 1.0);
       const Vec2 centre = position() - forward * ((link + share / 2) * beamLinkLength);
       layer.emplace_back(engine::SpriteDraw{aura, clock.pictureOf(*aura), centre, {share, 1}, heading()});

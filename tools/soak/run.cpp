@@ -76,6 +76,7 @@ class Run {
     };
     if (oneIn(240)) {
       setKey(player.keys[charge], false);
+      any(1, {guard, charge});  // A release that a cinematic hid is made up for only by another press.
       player.mood = static_cast<Mood>(random_.integer(0, static_cast<int>(Mood::idle)));
     }
     switch (player.mood) {
