@@ -208,6 +208,18 @@ TEST_F(Damage, ATimerThatCutsAFighterShortGivesBackItsCameraButNotTheOpponents) 
   }
 }
 
+TEST_F(Damage, TransformingBetweenASpikesTwoTimersDoesNotFreezeTheFight) {
+  begin(Character::Tavlo, Character::Ulrem);
+  strike(p1(), spikeBox);
+  run(21);
+  tap(Key::H);
+  run();
+  ASSERT_EQ(fight().special, CameraMode::side1Cinematic);
+  run(7);
+  EXPECT_EQ(p1().state, PlayerState_Fly) << "the timer still interrupts";
+  EXPECT_TRUE(fight().isLive());
+}
+
 class SpecialBodies : public Damage {
  protected:
   SpecialBody& fireBeam(Fighter& caster, double y) {
