@@ -21,6 +21,8 @@ struct Rules {
   bool fallsWhenOutOfKi;
   int teleportTie;  ///< The way to go from the opponent's own x.
   bool hold2StopsAcross;
+  bool groundChargeFalls;     ///< Else both charges hang still.
+  bool chargeEndsByFooting;  ///< Else by the kind of charge: flight after the air charge.
 
   bool flinchDriftsInCinematic;
   double launchDrift;
@@ -40,6 +42,8 @@ inline constexpr Rules side1Rules{
     .fallsWhenOutOfKi = false,
     .teleportTie = left,
     .hold2StopsAcross = true,
+    .groundChargeFalls = true,
+    .chargeEndsByFooting = false,
     .flinchDriftsInCinematic = true,
     .launchDrift = 0.6,
     .deadDrift = 0.2,
@@ -58,6 +62,8 @@ inline constexpr Rules side2Rules{
     .fallsWhenOutOfKi = true,
     .teleportTie = right,
     .hold2StopsAcross = false,
+    .groundChargeFalls = false,
+    .chargeEndsByFooting = true,
     .flinchDriftsInCinematic = false,
     .launchDrift = 0.8,
     .deadDrift = 0.6,
