@@ -2,6 +2,7 @@
 
 #include "core/effects.h"
 #include "core/screen_shake.h"
+#include "core/states/computer_rules.h"
 #include "core/states/human_rules.h"
 #include "moves/sprites.h"
 
@@ -84,7 +85,7 @@ void humanCharge(Fighter& self, const ChargeRow& row) {
 
 void computerCharge(Fighter& self, const ChargeRow& row) {
   self.halt();
-  if (self.enterPose(Pose::charge)) self.timers.arm(core::chargeTimer, self.fight.world.random.choose({80, 120, 40}));
+  if (self.enterPose(Pose::charge)) self.timers.arm(core::chargeTimer, self.fight.world.random.choose(core::computer::rules.chargeDecisionWaits));
   keepAuraUp(self, row);
   gatherKi(self);
   if (!self.hasKi(core::maxKi)) return;

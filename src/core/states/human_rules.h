@@ -25,10 +25,12 @@ struct Rules {
   bool chargeEndsByFooting;  ///< Else by the kind of charge: flight after the air charge.
 
   bool flinchDriftsInCinematic;
-  double launchDrift;
   double deadDrift;
   bool spikeDustWaitsForLast;
   bool roundEndStopsChargeSounds;  ///< Where they loop, nothing else would.
+
+  int volleyFirstShotWait = 5;
+  int volleyShotWait = 15;
 };
 
 inline constexpr Rules side1Rules{
@@ -45,7 +47,6 @@ inline constexpr Rules side1Rules{
     .groundChargeFalls = true,
     .chargeEndsByFooting = false,
     .flinchDriftsInCinematic = true,
-    .launchDrift = 0.6,
     .deadDrift = 0.2,
     .spikeDustWaitsForLast = true,
     .roundEndStopsChargeSounds = false,
@@ -65,7 +66,6 @@ inline constexpr Rules side2Rules{
     .groundChargeFalls = false,
     .chargeEndsByFooting = true,
     .flinchDriftsInCinematic = false,
-    .launchDrift = 0.8,
     .deadDrift = 0.6,
     .spikeDustWaitsForLast = false,
     .roundEndStopsChargeSounds = true,
