@@ -46,8 +46,8 @@ struct Side {
   bool blastsExplodeOnWalls;
   std::array<const engine::Sound*, 4> missSounds;  ///< By reaction, when a melee box meets nobody.
   bool leftBurstShakesSharply;                     ///< A special 4 cast to the left.
-  std::array<KindPair, 4> projectiles;  ///< Of specials 1 to 4.
-  std::array<KindPair, 3> trails;       ///< Of specials 1 to 3.
+  std::array<KindPair, 4> projectiles;             ///< Of specials 1 to 4.
+  std::array<KindPair, 3> trails;                  ///< Of specials 1 to 3.
   engine::Kind beamOrigin;
   engine::Kind chargeAura;
   std::array<const engine::Sound*, 5> chargeSounds;

@@ -64,9 +64,8 @@ constexpr Looks everyLook = looksWhere([](const LookInfo&) { return true; });
 constexpr Looks oneForm = looksWhere([](const LookInfo& info) { return core::formMaxOf(info.character) == 0; });
 constexpr Looks twoForms = looksWhere([](const LookInfo& info) { return core::formMaxOf(info.character) == 1; });
 constexpr Looks multiForm = everyLook - oneForm;
-constexpr Looks lastForms = looksWhere([](const LookInfo& info) {
-  return info.form == core::formMaxOf(info.character);
-});
+constexpr Looks lastForms =
+    looksWhere([](const LookInfo& info) { return info.form == core::formMaxOf(info.character); });
 constexpr Looks laterForms = looksWhere([](const LookInfo& info) { return info.form > 0; });
 
 consteval Looks formsOf(Character character) {
@@ -144,8 +143,8 @@ struct PoseChange {
   Change change;
 };
 
-constexpr Poses hitsAtTen{Pose::groundHit3, Pose::groundHit4, Pose::groundHit5, Pose::airHit1,  Pose::airHit2,
-                          Pose::airHit3,    Pose::flyingHit2, Pose::flyingHit3};
+constexpr Poses hitsAtTen{Pose::groundHit3, Pose::groundHit4, Pose::groundHit5, Pose::airHit1,
+                          Pose::airHit2,    Pose::airHit3,    Pose::flyingHit2, Pose::flyingHit3};
 constexpr Poses laterAirHits{Pose::airHit2, Pose::airHit3, Pose::flyingHit2, Pose::flyingHit3};
 
 // clang-format off

@@ -85,7 +85,8 @@ void humanCharge(Fighter& self, const ChargeRow& row) {
 
 void computerCharge(Fighter& self, const ChargeRow& row) {
   self.halt();
-  if (self.enterPose(Pose::charge)) self.timers.arm(core::chargeTimer, self.fight.world.random.choose(core::computer::rules.chargeDecisionWaits));
+  if (self.enterPose(Pose::charge))
+    self.timers.arm(core::chargeTimer, self.fight.world.random.choose(core::computer::rules.chargeDecisionWaits));
   keepAuraUp(self, row);
   gatherKi(self);
   if (!self.hasKi(core::maxKi)) return;

@@ -228,8 +228,8 @@ TEST(Special, TheTwoThatNoTableNamesRunByName) {
     EXPECT_EQ(shot->sprite->name, expected.sprite);
 
     // The second form goes on casting the first form's.
-    EXPECT_TRUE(moves::findMoveState(play.self().special(expected.special))->routine.name.starts_with(
-        "EnemyState_TavloTKVSpecial"));
+    EXPECT_TRUE(moves::findMoveState(play.self().special(expected.special))
+                    ->routine.name.starts_with("EnemyState_TavloTKVSpecial"));
   }
 }
 

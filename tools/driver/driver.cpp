@@ -6,9 +6,9 @@
 #include <limits>
 #include <utility>
 
+#include "core/states/shared_states.h"
 #include "driver/trace.h"
 #include "driver/words.h"
-#include "core/states/shared_states.h"
 #include "fighters/fighters.h"
 #include "moves/move_states.h"
 

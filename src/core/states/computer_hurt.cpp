@@ -31,7 +31,8 @@ void block(Fighter& self) {
 
 void airBlock(Fighter& self) {
   // The animation runs on from the last pose.
-  if (std::exchange(self.action, Pose::airGuard) != Pose::airGuard) self.timers.arm(recoveryTimer, rules.airGuardRecoveryWait);
+  if (std::exchange(self.action, Pose::airGuard) != Pose::airGuard)
+    self.timers.arm(recoveryTimer, rules.airGuardRecoveryWait);
   self.halt();
 }
 

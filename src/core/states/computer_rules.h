@@ -9,10 +9,10 @@ namespace core::computer {
 
 /// The computer's tuning: how long it waits before it decides, how near it must be, and how fast it goes.
 struct Rules {
-  int idleDecisionWait;   ///< Counted from the landing.
+  int idleDecisionWait;  ///< Counted from the landing.
   int hoverDecisionWait;
-  std::array<int, 3> chargeDecisionWaits;   ///< One is rolled when a charge begins.
-  std::array<int, 3> volleyRecoveryWaits;   ///< One is rolled when a volley begins.
+  std::array<int, 3> chargeDecisionWaits;  ///< One is rolled when a charge begins.
+  std::array<int, 3> volleyRecoveryWaits;  ///< One is rolled when a volley begins.
   int guardRecoveryWait;
   int airGuardRecoveryWait;
   int blockedHitRecoveryWait;

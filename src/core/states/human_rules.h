@@ -21,7 +21,7 @@ struct Rules {
   bool fallsWhenOutOfKi;
   int teleportTie;  ///< The way to go from the opponent's own x.
   bool hold2StopsAcross;
-  bool groundChargeFalls;     ///< Else both charges hang still.
+  bool groundChargeFalls;    ///< Else both charges hang still.
   bool chargeEndsByFooting;  ///< Else by the kind of charge: flight after the air charge.
 
   bool flinchDriftsInCinematic;
