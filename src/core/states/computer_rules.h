@@ -18,14 +18,16 @@ struct Rules {
   int blockedHitRecoveryWait;
   int parkedTimerWait;  ///< Keeps pending decisions from firing once the round is decided.
 
+  // On foot.
   double groundAttackRange;
-  double special4Range;  ///< On the ground, nearer than this it may also cast its special 4.
+  double special4Range;  ///< Nearer than this it may also cast its special 4.
+  double followReach;    ///< It keeps after an opponent more than this far from its x.
+  double runSpeed;
+
+  // In the air.
   double airAttackRange;
-  double followReach;       ///< On foot, it keeps after an opponent more than this far from its x.
   double airCrossingReach;  ///< Nearer than this across, a flight toward the opponent ends in a teleport.
   double airLineUpReach;    ///< The same, once the opponent is in attack range.
-
-  double runSpeed;
   double crossSpeed;
   double climbSpeed;
   double dropSpeed;
@@ -45,13 +47,15 @@ inline constexpr Rules rules{
     .airGuardRecoveryWait = 20,
     .blockedHitRecoveryWait = 20,
     .parkedTimerWait = 25 * fightFrameRate,
+    // On foot.
     .groundAttackRange = 30,
     .special4Range = 60,
-    .airAttackRange = 25,
     .followReach = 15,
+    .runSpeed = 1.8 * Fighter::run_speed,
+    // In the air.
+    .airAttackRange = 25,
     .airCrossingReach = 40,
     .airLineUpReach = 35,
-    .runSpeed = 1.8 * Fighter::run_speed,
     .crossSpeed = 2 * Fighter::run_speed,
     .climbSpeed = 2.3 * Fighter::run_speed,
     .dropSpeed = Fighter::grav + 13,
