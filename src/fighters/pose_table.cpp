@@ -168,7 +168,7 @@ constexpr auto poseChanges = std::to_array<PoseChange>({
     {side1, everyLook - twoForms, {Pose::hurt37}, {.role = Role::Damage5}},
     {side1, twoForms, {Pose::hurt37}, {.role = Role::Damage2}},
     {side1, multiForm, {Pose::kiBlast}, {.speed = perSecond(14)}},
-    {side1, formsOf(Character::Tavlo), {Pose::entrance}, {.turn = Turn::keep}},
+    {side1, formsOf(Character::Tavlo), {Pose::entrance}, {.turn = Turn::keep}},  // Facing as he was made.
     {side1, {Look::DravikTKV2}, {Pose::groundHit5}, {.nameSuffix = "_1"}},
     {side1, {Look::Dravik, Look::Pemricteen}, {Pose::groundHit3}, {.speed = perSecond(10)}},
 
@@ -235,8 +235,8 @@ using Tables = std::array<std::array<Table, core::looks.size()>, core::controlle
 
 consteval Tables buildTables() {
   Tables tables{};
-  for (Table& table : tables[0]) {
-    const LookInfo& info = core::looks[&table - tables[0].data()];
+  for (const LookInfo& info : core::looks) {
+    Table& table = tables[0][static_cast<int>(info.look)];
     for (const CommonRow& row : commonRows) {
       table[static_cast<int>(row.pose)] = {PoseRow::Shows::role, info.look, row.role, {}, row.speed, row.turn};
     }
