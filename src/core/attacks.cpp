@@ -20,8 +20,7 @@ class MeleeBox : public Attack {
   HitKind hitKind() const override { return static_cast<HitKind>(reaction_); }
 
   void onTimer(int /*slot*/) override {
-    const engine::Sound* miss = side1MissSounds[static_cast<int>(reaction_)];
-    if (miss && owner.controller == Controller::side1) owner.fight.playSound(*miss, 0);
+    if (const engine::Sound* miss = owner.side.missSound(reaction_)) owner.fight.playSound(*miss, 0);
     destroy();
   }
 
@@ -31,7 +30,6 @@ class MeleeBox : public Attack {
 
  private:
   static constexpr int life = 10;
-  static constexpr std::array<const engine::Sound*, 4> side1MissSounds{&soundMiss1, &soundMiss2, nullptr, &soundMiss3};
 
   Reaction reaction_;
 };
@@ -39,8 +37,7 @@ class MeleeBox : public Attack {
 class KiBlast : public Attack {
  public:
   KiBlast(const Fighter& attacker, int direction, Vec2 at)
-      : Attack(attacker, attacker.side.blasts.flying(direction), at,
-               attacker.controller == Controller::side1 ? sKiBlast1 : sKiBlast2) {
+      : Attack(attacker, attacker.side.blasts.flying(direction), at, *attacker.side.blastSprite) {
     mirror = direction;
     depth = -1;
   }
@@ -55,7 +52,7 @@ class KiBlast : public Attack {
     const engine::Box box = shape().bounds();
     const bool hit = overlaps(box, opponent.body());
     const bool wall = touchesWall(box);
-    if (hit || (wall && owner.controller != Controller::side1)) {
+    if (hit || (wall && owner.side.blastsExplodeOnWalls)) {
       makeEffect(owner.fight, objKiExplosion, position(), sKiExplosion);
     }
     if (hit || wall || owner.fight.world.touches(*this, *opponent.side.specialParent)) destroy();

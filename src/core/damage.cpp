@@ -57,8 +57,8 @@ class Hit {
 
   void block(StateIndex guardHit) {
     apply(rule_.blocked);
-    // The computer's guard-hit states arm their own timer.
-    if (!defender_.isIA()) defender_.timers.arm(blockStunTimer, blockStunFrames);
+    // The computer's own guard-hit states end its stun; its timer handler ignores this slot.
+    defender_.timers.arm(blockStunTimer, blockStunFrames);
     fight_.playSound(kind_ == HitKind::kiBlast ? soundKiExplotion : soundBlock);
     defender_.state = guardHit;
   }

@@ -31,12 +31,13 @@ struct LookInfo {
   int form;
   std::string_view spritePrefix;
   std::string_view routinePrefix;
+  bool drawnFacingRight = false;  ///< Everybody else is drawn facing left.
 };
 
 inline constexpr std::array<LookInfo, 24> looks{{
-    {Look::Tavlo, Character::Tavlo, 0, "Tavlo", "Tavlo"},
-    {Look::TavloTKR, Character::Tavlo, 1, "TavloTKR", "TavloTKR"},
-    {Look::TavloTKM, Character::Tavlo, 2, "TavloTKM", "TavloTKM"},
+    {Look::Tavlo, Character::Tavlo, 0, "Tavlo", "Tavlo", true},
+    {Look::TavloTKR, Character::Tavlo, 1, "TavloTKR", "TavloTKR", true},
+    {Look::TavloTKM, Character::Tavlo, 2, "TavloTKM", "TavloTKM", true},
     {Look::Pemric, Character::Pemric, 0, "Pemric", "Pemric"},
     {Look::Tescan, Character::Tescan, 0, "Tescan", "Tescan"},
     {Look::Selmic, Character::Selmic, 0, "Selmic", "Selmic"},
@@ -84,10 +85,17 @@ constexpr int formMaxOf(Character character) {
   return highest;
 }
 
-/// Everybody else is drawn facing left.
 constexpr bool isDrawnFacingRight(Character character) {
-  return character == Character::Tavlo;
+  return infoOf(lookOf(character)).drawnFacingRight;
 }
+
+consteval bool formsFaceAlike() {
+  for (const LookInfo& info : looks) {
+    if (info.drawnFacingRight != isDrawnFacingRight(info.character)) return false;
+  }
+  return true;
+}
+static_assert(formsFaceAlike(), "the forms of a character are drawn facing different ways");
 
 inline constexpr engine::Kind objPlayer1{"objPlayer1"};
 inline constexpr engine::Kind objPlayer2{"objPlayer2"};

@@ -4,6 +4,7 @@
 
 #include "core/pose.h"
 #include "core/sounds.h"
+#include "core/sprites.h"
 #include "core/states.h"
 #include "engine/instance.h"
 
@@ -41,14 +42,19 @@ struct Side {
   const engine::Kind* specialParent;
   std::array<engine::Kind, 4> boxes;  ///< By reaction.
   KindPair blasts;
-  std::array<KindPair, 4> projectiles;  ///< Of specials 1 to 4.
-  std::array<KindPair, 3> trails;       ///< Of specials 1 to 3.
+  const engine::Sprite* blastSprite;
+  bool blastsExplodeOnWalls;
+  std::array<const engine::Sound*, 4> missSounds;  ///< By reaction, when a melee box meets nobody.
+  bool leftBurstShakesSharply;                     ///< A special 4 cast to the left.
+  std::array<KindPair, 4> projectiles;             ///< Of specials 1 to 4.
+  std::array<KindPair, 3> trails;                  ///< Of specials 1 to 3.
   engine::Kind beamOrigin;
   engine::Kind chargeAura;
   std::array<const engine::Sound*, 5> chargeSounds;
 
   constexpr Pose hurtPose(Reaction reaction) const { return hurtPoses[static_cast<int>(reaction)]; }
   constexpr const engine::Kind& box(Reaction reaction) const { return boxes[static_cast<int>(reaction)]; }
+  constexpr const engine::Sound* missSound(Reaction reaction) const { return missSounds[static_cast<int>(reaction)]; }
 };
 
 // clang-format off
@@ -61,6 +67,10 @@ inline constexpr Side side1{
     .boxes = {{{"objHitbox", &objAttack1_Parent}, {"objHitbox2", &objAttack1_Parent},
                {"objHitbox4", &objAttack1_Parent}, {"objHitbox3", &objAttack1_Parent}}},
     .blasts = {{"objBullet2", &objAttack1_Parent}, {"objBullet1", &objAttack1_Parent}},
+    .blastSprite = &sKiBlast1,
+    .blastsExplodeOnWalls = false,
+    .missSounds = {&soundMiss1, &soundMiss2, nullptr, &soundMiss3},
+    .leftBurstShakesSharply = false,
     .projectiles = {{{{"objPlayer1Special2", &objSpecial_Parent}, {"objPlayer1Special1", &objSpecial_Parent}},
                      {{"objPlayer1Special4", &objSpecial_Parent}, {"objPlayer1Special3", &objSpecial_Parent}},
                      {{"objPlayer1Special6", &objSpecial_Parent}, {"objPlayer1Special5", &objSpecial_Parent}},
@@ -83,6 +93,10 @@ inline constexpr Side side2{
     .boxes = {{{"objHitbox1", &objAttack2_Parent}, {"objPlayer2Hitbox2", &objAttack2_Parent},
                {"objPlayer2Hitbox3", &objAttack2_Parent}, {"objPlayer2Hitbox4", &objAttack2_Parent}}},
     .blasts = {{"objBullet4", &objAttack2_Parent}, {"objBullet3", &objAttack2_Parent}},
+    .blastSprite = &sKiBlast2,
+    .blastsExplodeOnWalls = true,
+    .missSounds = {},
+    .leftBurstShakesSharply = true,
     .projectiles = {{{{"objPlayer2Special1", &objSpecial2_Parent}, {"objPlayer2Special2", &objSpecial2_Parent}},
                      {{"objPlayer2Special3", &objSpecial2_Parent}, {"objPlayer2Special4", &objSpecial2_Parent}},
                      {{"objPlayer2Special5", &objSpecial2_Parent}, {"objPlayer2Special6", &objSpecial2_Parent}},

@@ -165,7 +165,7 @@ class CloseProjectile : public Projectile {
  public:
   CloseProjectile(const Fighter& caster, int direction, Vec2 at, const engine::Sprite& picture)
       : Projectile(caster, 4, direction, at, picture) {
-    const bool shakesSharply = caster.controller != Controller::side1 && direction == left;
+    const bool shakesSharply = caster.side.leftBurstShakesSharply && direction == left;
     shakeScreen(caster.fight.world, shakesSharply ? ShakeRequest{.speedIn = 0.03, .speedOut = 0.025}
                                                   : ShakeRequest{.speedIn = 0.01, .speedOut = 0.015});
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -38,6 +39,11 @@ class Random {
   template <class T>
   T choose(std::initializer_list<T> values) {
     return values.begin()[below(values.size())];
+  }
+
+  template <class T, std::size_t count>
+  T choose(const std::array<T, count>& values) {
+    return values[below(count)];
   }
 
   template <class T>

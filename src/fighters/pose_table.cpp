@@ -1,23 +1,85 @@
 #include "fighters/pose_table.h"
 
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <stdexcept>
+
 namespace fighters {
 namespace {
 
 using core::Character;
+using core::Controller;
+using core::Look;
+using core::LookInfo;
 using core::Pose;
 using engine::AnimationClock;
-
-struct CommonRow {
-  Pose pose;
-  Role role;
-  int speed = AnimationClock::perSecond(12);
-  Turn turn = Turn::keep;
-};
 
 constexpr int perSecond(int pictures) {
   return AnimationClock::perSecond(pictures);
 }
 
+/// A set of the values of a small enumeration.
+template <class Value>
+class Set {
+ public:
+  constexpr Set() = default;
+  constexpr Set(std::initializer_list<Value> values) {
+    for (const Value value : values) bits_ |= bit(value);
+  }
+
+  constexpr bool has(Value value) const { return (bits_ & bit(value)) != 0; }
+  constexpr bool empty() const { return bits_ == 0; }
+  constexpr Set operator|(Set other) const { return Set(bits_ | other.bits_); }
+  constexpr Set operator-(Set other) const { return Set(bits_ & ~other.bits_); }
+  constexpr Set operator&(Set other) const { return Set(bits_ & other.bits_); }
+
+ private:
+  constexpr explicit Set(std::uint64_t bits) : bits_(bits) {}
+  static constexpr std::uint64_t bit(Value value) { return std::uint64_t{1} << static_cast<int>(value); }
+
+  std::uint64_t bits_ = 0;
+};
+
+using Controllers = Set<Controller>;
+using Looks = Set<Look>;
+using Poses = Set<Pose>;
+
+constexpr Controllers side1{Controller::side1};
+constexpr Controllers side2{Controller::side2};
+constexpr Controllers computer{Controller::computer};
+constexpr Controllers everyController = side1 | side2 | computer;
+
+template <class Test>
+consteval Looks looksWhere(Test test) {
+  Looks found;
+  for (const LookInfo& info : core::looks) {
+    if (test(info)) found = found | Looks{info.look};
+  }
+  return found;
+}
+
+constexpr Looks everyLook = looksWhere([](const LookInfo&) { return true; });
+constexpr Looks oneForm = looksWhere([](const LookInfo& info) { return core::formMaxOf(info.character) == 0; });
+constexpr Looks twoForms = looksWhere([](const LookInfo& info) { return core::formMaxOf(info.character) == 1; });
+constexpr Looks multiForm = everyLook - oneForm;
+constexpr Looks lastForms =
+    looksWhere([](const LookInfo& info) { return info.form == core::formMaxOf(info.character); });
+constexpr Looks laterForms = looksWhere([](const LookInfo& info) { return info.form > 0; });
+
+consteval Looks formsOf(Character character) {
+  return looksWhere([character](const LookInfo& info) { return info.character == character; });
+}
+
+struct CommonRow {
+  Pose pose;
+  Role role;
+  int speed = perSecond(12);
+  Turn turn = Turn::keep;
+};
+
+/// The rows that nearly every table has.
 constexpr auto commonRows = std::to_array<CommonRow>({
     {Pose::entrance, Role::Entrance, perSecond(12), Turn::toOpponentElseRight},
     {Pose::idle, Role::Idle, perSecond(12), Turn::toOpponentElseRight},
@@ -62,53 +124,150 @@ constexpr auto commonRows = std::to_array<CommonRow>({
     {Pose::win, Role::Win},
 });
 
+/// What a pose change does to a row. The fields left out stay as they were.
+struct Change {
+  /// Nothing, or what it did: the rest of the row is cleared first.
+  std::optional<PoseRow::Shows> shows;
+  std::optional<Role> role;
+  std::optional<int> speed;
+  std::optional<Turn> turn;
+  bool firstFormsPicture = false;
+  std::string_view nameSuffix;
+};
+
+/// One difference from the common rows, for every controller, look and pose in its three sets.
+struct PoseChange {
+  Controllers controllers;
+  Looks looks;
+  Poses poses;
+  Change change;
+};
+
+constexpr Poses hitsAtTen{Pose::groundHit3, Pose::groundHit4, Pose::groundHit5, Pose::airHit1,
+                          Pose::airHit2,    Pose::airHit3,    Pose::flyingHit2, Pose::flyingHit3};
+constexpr Poses laterAirHits{Pose::airHit2, Pose::airHit3, Pose::flyingHit2, Pose::flyingHit3};
+
+// clang-format off
+/// Applied in order, so a later row wins.
+constexpr auto poseChanges = std::to_array<PoseChange>({
+    // Every controller.
+    {everyController, everyLook, {Pose::entrance}, {.firstFormsPicture = true}},
+    {everyController, lastForms, {Pose::transform}, {.shows = PoseRow::Shows::whatItDid}},
+    {everyController, multiForm, {Pose::dead}, {.speed = slowSpeed}},
+    {everyController, formsOf(Character::TavloTKV), {Pose::win}, {.firstFormsPicture = true}},
+    {everyController, formsOf(Character::Tavlo), {Pose::dead}, {.firstFormsPicture = true}},
+    {everyController, formsOf(Character::Tavlo), {Pose::win}, {.speed = perSecond(10)}},
+    {everyController, formsOf(Character::DravikTKV), hitsAtTen, {.speed = perSecond(10)}},
+
+    // Side 1.
+    {side1, everyLook, {Pose::entrance, Pose::idle, Pose::hover, Pose::rising, Pose::falling, Pose::kiBlast},
+     {.turn = Turn::toOpponentElseLeft}},
+    {side1, everyLook, {Pose::charge}, {.turn = Turn::toOpponentElseRight}},
+    {side1, everyLook - twoForms, {Pose::hurt35}, {.role = Role::Damage2}},
+    {side1, everyLook - twoForms, {Pose::hurt36}, {.role = Role::Damage4}},
+    {side1, everyLook - twoForms, {Pose::hurt37}, {.role = Role::Damage5}},
+    {side1, twoForms, {Pose::hurt37}, {.role = Role::Damage2}},
+    {side1, multiForm, {Pose::kiBlast}, {.speed = perSecond(14)}},
+    {side1, formsOf(Character::Tavlo), {Pose::entrance}, {.turn = Turn::keep}},  // Facing as he was made.
+    {side1, {Look::DravikTKV2}, {Pose::groundHit5}, {.nameSuffix = "_1"}},
+    {side1, {Look::Dravik, Look::Pemricteen}, {Pose::groundHit3}, {.speed = perSecond(10)}},
+
+    // Tavlo's first air and flying hits show each other's sprites: in every form on side 1, else in the first.
+    {side1, formsOf(Character::Tavlo), {Pose::airHit1}, {.role = Role::Combo3Attack2}},
+    {side1, formsOf(Character::Tavlo), {Pose::airHit2}, {.role = Role::Combo3Attack1}},
+    {side1, formsOf(Character::Tavlo), {Pose::flyingHit1}, {.role = Role::Combo2Attack1}},
+    {side1, formsOf(Character::Tavlo), {Pose::flyingHit2}, {.role = Role::Combo2Attack2}},
+    {side2 | computer, {Look::Tavlo}, {Pose::airHit1}, {.role = Role::Combo3Attack2}},
+    {side2 | computer, {Look::Tavlo}, {Pose::airHit2}, {.role = Role::Combo3Attack1}},
+    {side2 | computer, {Look::Tavlo}, {Pose::flyingHit1}, {.role = Role::Combo2Attack1}},
+    {side2 | computer, {Look::Tavlo}, {Pose::flyingHit2}, {.role = Role::Combo2Attack2}},
+
+    // Side 2 and the computer.
+    {side2 | computer, {Look::TavloTKR, Look::TavloTKM}, {Pose::entrance}, {.shows = PoseRow::Shows::whatItDid}},
+    {side2 | computer, {Look::TavloTKR}, {Pose::airHit1, Pose::airHit2}, {.speed = perSecond(10)}},
+    {side2 | computer, {Look::TavloTKM}, {Pose::hurt35}, {.role = Role::Damage2}},
+    {side2 | computer, {Look::TavloTKM}, {Pose::hurt36}, {.role = Role::Damage4}},
+    {side2 | computer, {Look::TavloTKM}, {Pose::hurt37}, {.role = Role::Damage5}},
+    // A two-form fighter shows no sprite in the one frame in which its form has grown but its pose is still 42.
+    {side2 | computer, twoForms & laterForms, {Pose::transform},
+     {.shows = PoseRow::Shows::nothing, .speed = perSecond(12)}},
+
+    // Side 2.
+    {side2, formsOf(Character::Dravik) | formsOf(Character::Pemricteen) | Looks{Look::TavloTKV}, hitsAtTen,
+     {.speed = perSecond(10)}},
+    {side2, {Look::Pemric}, laterAirHits | Poses{Pose::airHit1}, {.speed = perSecond(10)}},
+    {side2, oneForm - Looks{Look::Tescan, Look::Pemric}, {Pose::airHit1}, {.speed = perSecond(10)}},
+
+    // The computer.
+    {computer, oneForm - Looks{Look::Tescan}, laterAirHits | Poses{Pose::airHit1}, {.speed = perSecond(10)}},
+    {computer, {Look::Tavlo}, {Pose::entrance}, {.turn = Turn::left}},
+    {computer, {Look::DravikTKV}, {Pose::entrance}, {.turn = Turn::keep}},
+    {computer, multiForm - formsOf(Character::Tavlo) - Looks{Look::DravikTKV}, {Pose::entrance},
+     {.shows = PoseRow::Shows::whatItDid}},
+});
+// clang-format on
+
+/// Applies the change to one row, and says whether it changed anything.
+consteval bool apply(const Change& change, const LookInfo& info, PoseRow& row) {
+  const PoseRow before = row;
+  if (change.shows) row = {.shows = *change.shows};
+  if (change.role) row.role = *change.role;
+  if (change.speed) row.speed = *change.speed;
+  if (change.turn) row.turn = *change.turn;
+  if (change.firstFormsPicture) row.look = core::lookOf(info.character);
+  if (!change.nameSuffix.empty()) row.nameSuffix = change.nameSuffix;
+  return !(row == before);
+}
+
+consteval void check(const PoseChange& change) {
+  if (change.controllers.empty() || change.looks.empty() || change.poses.empty()) {
+    throw std::invalid_argument("a pose change with an empty set");
+  }
+  const Change& what = change.change;
+  if (what.shows == PoseRow::Shows::role || what.shows == PoseRow::Shows::teleport) {
+    throw std::invalid_argument("only the common rows show a sprite");
+  }
+  if (what.speed && *what.speed <= 0) throw std::invalid_argument("a pose that never moves on");
+}
+
+using Table = std::array<PoseRow, core::poseCount>;
+using Tables = std::array<std::array<Table, core::looks.size()>, core::controllerCount>;
+
+consteval Tables buildTables() {
+  Tables tables{};
+  for (const LookInfo& info : core::looks) {
+    Table& table = tables[0][static_cast<int>(info.look)];
+    for (const CommonRow& row : commonRows) {
+      table[static_cast<int>(row.pose)] = {PoseRow::Shows::role, info.look, row.role, {}, row.speed, row.turn};
+    }
+    table[static_cast<int>(Pose::teleport)] = {.shows = PoseRow::Shows::teleport, .speed = slowSpeed};
+  }
+  tables[1] = tables[2] = tables[0];
+
+  for (const PoseChange& change : poseChanges) {
+    check(change);
+    bool changed = false;
+    for (int controller = 0; controller < core::controllerCount; ++controller) {
+      if (!change.controllers.has(static_cast<Controller>(controller))) continue;
+      for (const LookInfo& info : core::looks) {
+        if (!change.looks.has(info.look)) continue;
+        for (int pose = 0; pose < core::poseCount; ++pose) {
+          if (!change.poses.has(static_cast<Pose>(pose))) continue;
+          changed |= apply(change.change, info, tables[controller][static_cast<int>(info.look)][pose]);
+        }
+      }
+    }
+    if (!changed) throw std::invalid_argument("a pose change that changes nothing");
+  }
+  return tables;
+}
+
+constexpr Tables tables = buildTables();
+
 }  // namespace
 
-PoseTable::PoseTable(core::Look look) : look_(look) {
-  for (const CommonRow& row : commonRows) {
-    (*this)[row.pose] = {PoseRow::Shows::role, look, row.role, {}, row.speed, row.turn};
-  }
-  (*this)[Pose::teleport] = {.shows = PoseRow::Shows::teleport, .speed = slowSpeed};
-
-  const core::LookInfo& info = core::infoOf(look);
-  const int formMax = core::formMaxOf(info.character);
-  const core::Look firstForm = core::lookOf(info.character);
-  (*this)[Pose::entrance].look = firstForm;
-  if (info.form == formMax) removeRow(Pose::transform);
-  if (formMax > 0) (*this)[Pose::dead].speed = slowSpeed;
-  if (info.character == Character::TavloTKV) (*this)[Pose::win].look = firstForm;
-  if (info.character == Character::Tavlo) {
-    (*this)[Pose::dead].look = firstForm;
-    setRate({Pose::win}, 10);
-  }
-}
-
-void PoseTable::setRate(Poses poses, int picturesPerSecond) {
-  for (const Pose pose : poses) (*this)[pose].speed = perSecond(picturesPerSecond);
-}
-
-void PoseTable::setTurn(Poses poses, Turn turn) {
-  for (const Pose pose : poses) (*this)[pose].turn = turn;
-}
-
-void PoseTable::setHurtRoles(Role pose35, Role pose36, Role pose37) {
-  (*this)[Pose::hurt35].role = pose35;
-  (*this)[Pose::hurt36].role = pose36;
-  (*this)[Pose::hurt37].role = pose37;
-}
-
-void PoseTable::blinkAfterOnlyTransformation() {
-  const core::LookInfo& info = core::infoOf(look_);
-  if (info.form == 1 && core::formMaxOf(info.character) == 1) {
-    (*this)[Pose::transform] = {.shows = PoseRow::Shows::nothing, .speed = perSecond(12)};
-  }
-}
-
-void PoseTable::swapAirAndFlyingHits() {
-  (*this)[Pose::airHit1].role = Role::Combo3Attack2;
-  (*this)[Pose::airHit2].role = Role::Combo3Attack1;
-  (*this)[Pose::flyingHit1].role = Role::Combo2Attack1;
-  (*this)[Pose::flyingHit2].role = Role::Combo2Attack2;
+const PoseRow& poseRow(Controller controller, Look look, Pose pose) {
+  return tables[static_cast<int>(controller)][static_cast<int>(look)][static_cast<int>(pose)];
 }
 
 }  // namespace fighters

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "core/sprites.h"
 
@@ -35,17 +36,48 @@ constexpr auto roles = std::to_array<RoleInfo>({
 // clang-format on
 static_assert(roles.size() == static_cast<std::size_t>(Role::Win) + 1);
 
-void replace(std::string& text, std::string_view from, std::string_view to) {
-  if (const std::size_t at = text.find(from); at != std::string::npos) text.replace(at, from.size(), to);
+/// The sprites whose names break the rule of prefix and role word.
+struct NameException {
+  core::Look look;
+  std::string_view from;  ///< The first of these in the name is replaced; empty for every name.
+  std::string_view to;
+  bool transformNamedAfterNextForm = false;
+};
+
+constexpr auto nameExceptions = std::to_array<NameException>({
+    {.look = Look::Tavlo, .transformNamedAfterNextForm = true},
+    {.look = Look::TavloTKR, .transformNamedAfterNextForm = true},
+    {.look = Look::DravikTKV2, .from = "Attack", .to = "Ataque"},
+    {.look = Look::TavloTKM, .from = "AirBlock", .to = "BlockAir"},
+});
+
+consteval bool namesHold() {
+  for (const NameException& exception : nameExceptions) {
+    const core::LookInfo& look = core::infoOf(exception.look);
+    if (exception.transformNamedAfterNextForm && look.form == core::formMaxOf(look.character)) return false;
+    if (exception.from.empty() != exception.transformNamedAfterNextForm) return false;
+  }
+  return true;
 }
+static_assert(namesHold(), "a name exception for a form with no next form, or one that renames nothing");
 
 std::string spriteName(const PoseRow& row) {
   const core::LookInfo& look = core::infoOf(row.look);
-  const bool namedAfterNextForm = row.role == Role::Transform && look.character == core::Character::Tavlo;
-  std::string name(core::infoOf(core::lookOf(look.character, look.form + (namedAfterNextForm ? 1 : 0))).spritePrefix);
+  core::Look prefix = row.look;
+  std::string_view from;
+  std::string_view to;
+  for (const NameException& exception : nameExceptions) {
+    if (exception.look != row.look) continue;
+    if (exception.transformNamedAfterNextForm && row.role == Role::Transform) {
+      prefix = core::lookOf(look.character, look.form + 1);
+    }
+    if (!exception.from.empty()) std::tie(from, to) = std::pair(exception.from, exception.to);
+  }
+  std::string name(core::infoOf(prefix).spritePrefix);
   name.append(roles[static_cast<int>(row.role)].word).append(row.nameSuffix);
-  if (row.look == Look::DravikTKV2) replace(name, "Attack", "Ataque");
-  if (row.look == Look::TavloTKM) replace(name, "AirBlock", "BlockAir");
+  if (const std::size_t at = from.empty() ? std::string::npos : name.find(from); at != std::string::npos) {
+    name.replace(at, from.size(), to);
+  }
   return name;
 }
 
@@ -58,10 +90,8 @@ const SpriteCatalogue& SpriteCatalogue::get() {
 
 SpriteCatalogue::SpriteCatalogue()
     : entries_(std::size_t{core::controllerCount} * core::characterCount * core::formCount * core::poseCount) {
-  for (const core::LookInfo& look : core::looks) {
-    addTable(Controller::side1, look, side1Poses(look.look));
-    addTable(Controller::side2, look, side2Poses(look.look));
-    addTable(Controller::computer, look, computerPoses(look.look));
+  for (const Controller controller : {Controller::side1, Controller::side2, Controller::computer}) {
+    for (const core::LookInfo& look : core::looks) addTable(controller, look);
   }
   fitSpritesToMoves();
   std::ranges::stable_sort(all_, {}, [](const FighterSprite* sprite) { return std::pair(sprite->look, sprite->role); });
@@ -72,11 +102,11 @@ std::size_t SpriteCatalogue::slotOf(Controller controller, core::Character chara
   return (kind * core::formCount + form) * core::poseCount + static_cast<int>(pose);
 }
 
-void SpriteCatalogue::addTable(Controller controller, const core::LookInfo& look, const PoseTable& table) {
+void SpriteCatalogue::addTable(Controller controller, const core::LookInfo& look) {
   for (int code = 0; code < core::poseCount; ++code) {
     const auto pose = static_cast<core::Pose>(code);
     Entry& slot = entries_[slotOf(controller, look.character, look.form, pose)];
-    slot.row = table[pose];
+    slot.row = poseRow(controller, look.look, pose);
     if (slot.row.shows == PoseRow::Shows::role) slot.sprite = &spriteFor(slot.row);
     if (slot.row.shows == PoseRow::Shows::teleport) slot.sprite = &core::sTeleport;
   }

@@ -30,7 +30,7 @@ class SpriteCatalogue {
   SpriteCatalogue();
 
   static std::size_t slotOf(core::Controller controller, core::Character character, int form, core::Pose pose);
-  void addTable(core::Controller controller, const core::LookInfo& look, const PoseTable& table);
+  void addTable(core::Controller controller, const core::LookInfo& look);
   FighterSprite& spriteFor(const PoseRow& row);
   void fitSpritesToMoves();
 

@@ -16,9 +16,20 @@ struct Reach {
   int downAttackNumber = 9;
 };
 
+struct ReachRow {
+  core::Character character;
+  Reach reach;
+};
+
+/// Everybody else has the usual reach.
+constexpr auto reaches = std::to_array<ReachRow>({
+    // As the computer, Tavlo makes some boxes behind himself and finishes with his back to the opponent.
+    {core::Character::Tavlo, {.ahead = 85, .behind = 40, .downAttackNumber = 8}},
+});
+
 constexpr Reach reachOf(core::Character character) {
-  // As the computer, Tavlo makes some boxes behind himself and finishes with his back to the opponent.
-  return character == core::Character::Tavlo ? Reach{.ahead = 85, .behind = 40, .downAttackNumber = 8} : Reach{};
+  const auto row = std::ranges::find(reaches, character, &ReachRow::character);
+  return row == reaches.end() ? Reach{} : row->reach;
 }
 
 constexpr engine::Box shapeOf(core::Character character, int number) {

@@ -2,6 +2,8 @@
 
 #include "core/effects.h"
 #include "core/screen_shake.h"
+#include "core/states/computer_rules.h"
+#include "core/states/human_rules.h"
 #include "moves/sprites.h"
 
 namespace moves {
@@ -67,11 +69,10 @@ bool trySpecial(Fighter& self, const ChargeRow& row, bool inTheAir) {
 
 void humanCharge(Fighter& self, const ChargeRow& row) {
   const bool inTheAir = row.routine.move == Move::aircharge;
-  // Side 2 hangs still in both charges and leaves by its footing; side 1 goes by the kind of charge.
-  const bool isSide1 = self.controller == Controller::side1;
+  const core::human::Rules& rules = core::human::rulesOf(self);
 
   self.xspeed = 0;
-  self.yspeed = isSide1 && !inTheAir ? self.yspeed + Fighter::grav : 0;
+  self.yspeed = rules.groundChargeFalls && !inTheAir ? self.yspeed + Fighter::grav : 0;
   if (self.fight.isLive() || !row.posesOnlyInFight) self.enterPose(poseOf(row));
   if (!self.fight.isLive()) return;
 
@@ -79,12 +80,13 @@ void humanCharge(Fighter& self, const ChargeRow& row) {
   if (trySpecial(self, row, inTheAir)) return;
   gatherKi(self);
   if (!self.button(core::Control::charge).released()) return;
-  self.state = (isSide1 ? inTheAir : !self.grounded) ? self.states.fly : self.states.normal;
+  self.state = (rules.chargeEndsByFooting ? !self.grounded : inTheAir) ? self.states.fly : self.states.normal;
 }
 
 void computerCharge(Fighter& self, const ChargeRow& row) {
   self.halt();
-  if (self.enterPose(Pose::charge)) self.timers.arm(core::chargeTimer, self.fight.world.random.choose({80, 120, 40}));
+  if (self.enterPose(Pose::charge))
+    self.timers.arm(core::chargeTimer, self.fight.world.random.choose(core::computer::rules.chargeDecisionWaits));
   keepAuraUp(self, row);
   gatherKi(self);
   if (!self.hasKi(core::maxKi)) return;

@@ -16,7 +16,8 @@ std::vector<int> formsServedBy(const Routine& routine, std::span<const Row> tabl
   if (routine.form != 0) return forms;
   for (int form = 1; form <= core::formMaxOf(routine.character); ++form) {
     const auto takesOver = [&](const Row& row) {
-      return row.routine.character == routine.character && row.routine.move == routine.move && row.routine.form == form;
+      return row.routine.listed && row.routine.character == routine.character && row.routine.move == routine.move &&
+             row.routine.form == form;
     };
     if (std::ranges::none_of(table, takesOver)) forms.push_back(form);
   }

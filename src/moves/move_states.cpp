@@ -57,7 +57,9 @@ struct Registry {
       const Routine& routine = state.routine;
       assert(!byIndex[routine.index] && "two rows with one state index");
       byIndex[routine.index] = &state;
-      enterInto(tables[static_cast<int>(routine.controller)][static_cast<int>(routine.character)], routine);
+      if (routine.listed) {
+        enterInto(tables[static_cast<int>(routine.controller)][static_cast<int>(routine.character)], routine);
+      }
     }
   }
 };

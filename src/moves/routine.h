@@ -28,6 +28,10 @@ inline constexpr std::array<std::string_view, 23> moveWords{
 };
 // clang-format on
 
+/// Marks a row that no move table names. It runs only when a script stores its index.
+struct Unlisted {};
+inline constexpr Unlisted unlisted;
+
 /// The head of every move row: `{23, "PlayerState_TavloAttack3"}`. The name says whose move it is and which, so the
 /// move tables are derived from the rows; a misspelt name or an index outside its block does not compile.
 struct Routine {
@@ -37,6 +41,12 @@ struct Routine {
   core::Character character{};
   int form = 0;
   Move move{};
+  bool listed = true;
+
+  consteval Routine(core::StateIndex stateIndex, std::string_view routineName, Unlisted)
+      : Routine(stateIndex, routineName) {
+    listed = false;
+  }
 
   consteval Routine(core::StateIndex stateIndex, std::string_view routineName) : index(stateIndex), name(routineName) {
     const std::string_view rest = readController();

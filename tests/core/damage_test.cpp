@@ -101,8 +101,9 @@ TEST_F(Damage, AJumpCountsAsFlightOnSide1AndAsGroundOnSide2) {
 
 TEST_F(Damage, ASpikeOnAStandingSide1BouncesThenFallsThenHovers) {
   strike(beginAs(Controller::side1), spikeBox);
-  EXPECT_THAT(stateChanges(p1(), 40),
-              ElementsAre(std::pair{1, 10}, std::pair{20, 2}, std::pair<int, StateIndex>{30, PlayerState_Fly}));
+  EXPECT_THAT(stateChanges(p1(), 40), ElementsAre(std::pair<int, StateIndex>{1, PlayerState_Hurt3},
+                                                  std::pair<int, StateIndex>{20, PlayerState_Normal},
+                                                  std::pair<int, StateIndex>{30, PlayerState_Fly}));
 }
 
 TEST_F(Damage, AGuardTakesLessAndComesBackWhileItsButtonIsHeld) {

@@ -104,7 +104,7 @@ TEST_F(Rounds, TheFlawlessCallFollowsTheWinCallOnlyAtFullHealth) {
 }
 
 TEST_F(Rounds, AKnockOutInTheAirLosesTheFormAndRestartsTheCountOnLanding) {
-  script("set p1.form 2; set p1.y 450; set p1.state 5; run 1");
+  script("set p1.form 2; set p1.y 450; set p1.state PlayerState_Fly; run 1");
   tap(Key::Q);
   EXPECT_EQ(p1().sprite->name, "TavloDamage5");
   EXPECT_GT(runUntil([&] { return started(soundDead); }), 20);
@@ -122,7 +122,7 @@ TEST_F(Rounds, PausingAsTheRoundEndsDoesNotKeepTheDecidedRound) {
 }
 
 TEST_F(Rounds, TheCameraHoldsBothFightersOrClosesInOnOne) {
-  script("set p1.x 0; set p2.x 2000; set p2.y 0; set p2.state 393; run 1");
+  script("set p1.x 0; set p2.x 2000; set p2.y 0; set p2.state EnemyState_Fly; run 1");
   for (const Fighter* fighter : {&p1(), &p2()}) EXPECT_TRUE(picture().view.contains(fighter->position()));
 
   fight().special = CameraMode::side1Cinematic;

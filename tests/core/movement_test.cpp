@@ -76,19 +76,19 @@ TEST_F(Movement, ATeleportLandsBeyondTheOpponentUnlessAWallIsThere) {
 TEST_F(Movement, AHitBetweenTheTeleportPressAndTheJumpDoesNotCloseTheGateForGood) {
   tap(Key::G);
   ASSERT_FALSE(p1().canTeleport);
-  script("set p1.state 8; set p1.timer2 12");
+  script("set p1.state PlayerState_Hurt; set p1.timer2 12");
   EXPECT_EQ(runUntil([&] { return p1().canTeleport; }), 50);
 }
 
 TEST_F(Movement, OnlySide1TeleportsFromFlightWithoutWaiting) {
-  script("set p1.y 500; set p1.state 5; set p2.y 620; set p2.state 393; set p2.x 900; run 1");
+  script("set p1.y 500; set p1.state PlayerState_Fly; set p2.y 620; set p2.state EnemyState_Fly; set p2.x 900; run 1");
   for (int press = 0; press < 2; ++press) script("key G down; key N down; run 1; key G up; key N up; run 3");
   EXPECT_EQ(p1().ki, 40);
   EXPECT_EQ(p2().ki, 70);
 }
 
 TEST_F(Movement, TheSidesSettleTwoPressesInFlightTheOtherWayRound) {
-  script("set p1.y 500; set p1.state 5; set p2.y 500; set p2.state 393; run 1");
+  script("set p1.y 500; set p1.state PlayerState_Fly; set p2.y 500; set p2.state EnemyState_Fly; run 1");
   script("key T down; key G down; key K down; key N down; run 1");
   EXPECT_EQ(p1().state, PlayerState_AirBlock);
   EXPECT_EQ(p2().state, EnemyState_Teleport);

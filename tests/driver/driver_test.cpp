@@ -34,6 +34,13 @@ TEST(Driver, OneSeedGivesOneRun) {
   EXPECT_NE(withSeed(7), withSeed(8));
 }
 
+TEST(Driver, SetsAStateByItsRoutinesName) {
+  support::Play play;
+  play.script("fight simple objTavlo1 objIA_Plom; set p1.state PlayerState_TavloAttack; set p2.state IA_FlyToPlayer");
+  EXPECT_EQ(play.p1().state, play.p1().moves.attack);
+  EXPECT_EQ(play.p2().state, core::IA_FlyToPlayer);
+}
+
 TEST(Driver, NamesTheLineAndTheReason) {
   const std::string fight = "fight simple objPlom1 objIA_Plom;";
   const std::vector<std::pair<std::string, std::string>> cases{
@@ -48,6 +55,8 @@ TEST(Driver, NamesTheLineAndTheReason) {
       {"set p1.hp 1", "no fight is running"},
       {fight + "set p1.form 1", "from 0 to 0"},
       {fight + "set p1.state 779", "no state 779"},
+      {fight + "set p1.state IA_Normal", "no state 779"},
+      {fight + "set p1.state PlayerState_PlomPunch", "no state named 'PlayerState_PlomPunch'"},
       {fight + "set p1.colour 1", "no field 'colour'"},
   };
   for (const auto& [script, reason] : cases) {

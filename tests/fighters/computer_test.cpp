@@ -55,7 +55,7 @@ TEST_F(Computer, DecisionsGoByKiFootingDistanceAndFighter) {
     std::map<std::string, int> faces;
   };
   using enum Character;
-  const std::string aloft = "set p1.y 500; set p1.state 5;";
+  const std::string aloft = "set p1.y 500; set p1.state PlayerState_Fly;";
   // clang-format off
   const std::vector<Case> cases{
       {Vexa, idleDecisionTimer, "set p2.ki 30", {{"walk", 1}}},
@@ -78,8 +78,8 @@ TEST_F(Computer, DecisionsGoByKiFootingDistanceAndFighter) {
       {Vexa, chargeTimer, "set p1.x 1097", {{"walk", 1}}},
       {Vexa, chargeTimer, "set p1.x 1098", {{"nothing", 1}}},
       {Vexa, chargeTimer, "set p1.x 1099", {{"IA_VexaAttack", 1}}},
-      {Vexa, chargeTimer, "set p1.x 1099; set p1.y 692; set p1.state 5", {{"IA_VexaAirAttack", 1}}},
-      {Vexa, chargeTimer, "set p1.x 1099; set p1.y 680; set p1.state 5; set p2.ki 29", {{"IA_VexaCharge", 1}}},
+      {Vexa, chargeTimer, "set p1.x 1099; set p1.y 692; set p1.state PlayerState_Fly", {{"IA_VexaAirAttack", 1}}},
+      {Vexa, chargeTimer, "set p1.x 1099; set p1.y 680; set p1.state PlayerState_Fly; set p2.ki 29", {{"IA_VexaCharge", 1}}},
   };
   // clang-format on
   for (const Case& each : cases) {
@@ -98,7 +98,7 @@ TEST_F(Computer, TheFirstDecisionComesFortyFramesAfterTheIntro) {
 
 TEST_F(Computer, TheGroundApproachJumpsOverBlastsAndStandsStillAtExactlyThirty) {
   beginAgainst(Character::Ulrem);
-  script("set p2.timer2 0; set p2.state 780; set p1.x 1098; run 30");
+  script("set p2.timer2 0; set p2.state IA_MoveToPlayer; set p1.x 1098; run 30");
   EXPECT_EQ(p2().position(), side2Start);
   EXPECT_EQ(p2().state, IA_MoveToPlayer);
   script("key F down; run 3");
@@ -107,7 +107,7 @@ TEST_F(Computer, TheGroundApproachJumpsOverBlastsAndStandsStillAtExactlyThirty) 
 
 TEST_F(Computer, TheAirApproachMatchesHeightBeforeItCrosses) {
   beginAgainst(Character::Ulrem);
-  script("set p2.timer2 0; set p2.state 799; set p1.y 480; set p1.state 5");
+  script("set p2.timer2 0; set p2.state IA_FlyToPlayer; set p1.y 480; set p1.state PlayerState_Fly");
   runUntil([&] { return p2().x != side2Start.x; });
   EXPECT_EQ(p2().opponentBand(), HeightBand::level);
   runUntil([&] { return p2().state != IA_FlyToPlayer; });

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <fstream>
+#include <map>
+#include <sstream>
+
 #include "support/play.h"
 
 namespace fighters {
@@ -53,6 +58,74 @@ TEST_F(Poses, SpritesAndSpeedsDifferByControllerAndForm) {
     EXPECT_EQ(fighter.sprite->name, each.sprite) << each.kind;
     EXPECT_EQ(fighter.clock.speed * each.framesPerTenPictures, 3000) << each.kind << ' ' << each.sprite;
   }
+}
+
+/// `name@mirror`, where the mirror is +1, -1 or = for the one that the fighter had.
+struct Shown {
+  std::string sprite;
+  std::string mirror;
+};
+
+int speedOf(std::string_view text) {
+  double amount = 0;
+  std::from_chars(text.data(), text.data() + text.find('/'), amount);
+  return text.ends_with("/s") ? engine::AnimationClock::perSecond(static_cast<int>(amount))
+                              : engine::AnimationClock::perFrame(amount);
+}
+
+// Every row of every table against the written tables, with the opponent to the right, to the left and level.
+TEST_F(Poses, EveryRowShowsTheWrittenSpriteSpeedAndMirror) {
+  std::ifstream rows(POSE_ROWS);
+  ASSERT_TRUE(rows) << POSE_ROWS;
+  const engine::Sprite before{"before"};
+  constexpr int speedBefore = 7;
+  std::map<std::string, Fighter*, std::less<>> made;
+  int checked = 0;
+
+  for (std::string line; std::getline(rows, line);) {
+    if (line.empty() || line.starts_with('#')) continue;
+    std::istringstream words(line);
+    std::string kind;
+    std::string speed;
+    int form = 0;
+    int pose = 0;
+    words >> kind >> form >> pose >> speed;
+    std::vector<Shown> shown;
+    for (std::string each; words >> each;) {
+      const std::size_t at = each.find('@');
+      shown.push_back({each.substr(0, at), each.substr(at + 1)});
+    }
+    if (shown.size() == 1) shown.resize(3, shown.front());
+    ASSERT_EQ(shown.size(), speed == "-" ? 0 : 3) << line;
+
+    if (!made.contains(kind)) made[kind] = &make(kind);
+    Fighter& fighter = *made[kind];
+    int situation = 0;
+    for (const double opponentAt : {50.0, -50.0, 0.0}) {
+      const int mirrorBefore = situation == 1 ? -1 : 1;
+      fighter.form = form;
+      fighter.action = static_cast<Pose>(pose);
+      fighter.opponent().x = fighter.x + opponentAt;
+      fighter.mirror = mirrorBefore;
+      fighter.sprite = &before;
+      fighter.clock.speed = speedBefore;
+      showPose(fighter);
+      const std::string context = line + " / opponent at " + std::to_string(static_cast<int>(opponentAt));
+      if (speed == "-") {
+        EXPECT_EQ(fighter.sprite, &before) << context;
+        EXPECT_EQ(fighter.clock.speed, speedBefore) << context;
+        EXPECT_EQ(fighter.mirror, mirrorBefore) << context;
+        continue;
+      }
+      const Shown& expected = shown[situation++];
+      EXPECT_EQ(fighter.sprite ? fighter.sprite->name : "none", expected.sprite) << context;
+      EXPECT_EQ(fighter.clock.speed, speedOf(speed)) << context;
+      EXPECT_EQ(fighter.mirror, expected.mirror == "=" ? mirrorBefore : std::stoi(expected.mirror)) << context;
+    }
+    ++checked;
+  }
+  EXPECT_EQ(made.size(), core::fighterKinds.size());
+  EXPECT_EQ(checked, 3168);
 }
 
 TEST_F(Poses, FightersFaceTheOpponentAndEachSideBreaksTheTieItsOwnWay) {

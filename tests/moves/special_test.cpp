@@ -207,6 +207,32 @@ TEST(Special, AtTheOpponentsOwnXSide1ShootsLeftAndSide2Right) {
   }
 }
 
+TEST(Special, TheTwoThatNoTableNamesRunByName) {
+  struct Case {
+    std::string_view name;
+    int special;
+    int releaseFrame;
+    std::string_view sprite;
+  };
+  for (const Case& expected : {Case{"EnemyState_TavloTKVKSpecial2", 2, 45, "sRendfall"},
+                               {"EnemyState_TavloTKVKSpecial3", 3, 65, "sLunvarAura1"}}) {
+    Casting play(Controller::side2, Look::TavloTKVK);
+    SCOPED_TRACE(expected.name);
+    play.arrange({800, floorY}, {1000, floorY});
+    play.script("set p2.state " + std::string(expected.name) + "; run 1");
+    EXPECT_EQ(play.runOutState(), expected.releaseFrame);
+    EXPECT_EQ(play.self().state, play.self().states.hold(expected.special));
+    EXPECT_EQ(play.self().ki, 100);
+    const engine::Instance* shot = play.world().first(play.self().side.projectiles[expected.special - 1].flyingRight);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->sprite->name, expected.sprite);
+
+    // The second form goes on casting the first form's.
+    EXPECT_TRUE(moves::findMoveState(play.self().special(expected.special))
+                    ->routine.name.starts_with("EnemyState_TavloTKVSpecial"));
+  }
+}
+
 TEST(Special, TheCinematicMayOpenLateOrYieldToAMarker) {
   Casting late(Controller::side1, Look::Tavlo);
   late.enter(late.self().special(3));

@@ -1,12 +1,16 @@
 #include "driver/driver.h"
 
+#include <algorithm>
+#include <charconv>
 #include <istream>
 #include <limits>
 #include <utility>
 
+#include "core/states/shared_states.h"
 #include "driver/trace.h"
 #include "driver/words.h"
 #include "fighters/fighters.h"
+#include "moves/move_states.h"
 
 namespace driver {
 namespace {
@@ -38,6 +42,22 @@ const core::FighterKind& readKind(Words& words, Controller controller) {
   return *kind;
 }
 
+/// A state by its number or by its routine's name, such as `PlayerState_TavloAttack`.
+core::StateIndex readState(Words& words) {
+  const std::string_view word = words.word("a state number or name");
+  core::StateIndex state = core::noState;
+  if (const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), state);
+      error == std::errc{} && end == word.data() + word.size()) {
+    return state;
+  }
+  state = core::findSharedStateNamed(word);
+  if (state != core::noState) return state;
+  const auto moves = moves::allMoveStates();
+  const auto move = std::ranges::find(moves, word, [](const moves::MoveState& each) { return each.routine.name; });
+  if (move == moves.end()) throw BadLine("no state named '" + std::string(word) + "'");
+  return move->routine.index;
+}
+
 void setField(core::Fighter& fighter, std::string_view field, Words& words) {
   using core::Fighter;
   constexpr std::array<std::pair<std::string_view, double Fighter::*>, 4> reals{
@@ -56,7 +76,7 @@ void setField(core::Fighter& fighter, std::string_view field, Words& words) {
   } else if (field == "form") {
     fighter.form = integer(fighter.formMax);
   } else if (field == "state") {
-    const core::StateIndex state = integer(core::stateCount - 1);
+    const core::StateIndex state = readState(words);
     if (!fighters::canRun(fighter, state)) throw BadLine("this fighter has no state " + std::to_string(state));
     fighter.state = state;
   } else if (field == "action") {

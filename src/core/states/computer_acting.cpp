@@ -2,6 +2,7 @@
 
 #include "core/motion.h"
 #include "core/special_bodies.h"
+#include "core/states/computer_rules.h"
 #include "core/states/routines.h"
 
 namespace core::computer {
@@ -9,13 +10,6 @@ namespace {
 
 using engine::greater;
 using engine::less;
-
-constexpr double groundAttackRange = 30;
-constexpr double airAttackRange = 25;
-constexpr double runSpeed = 1.8 * Fighter::run_speed;
-constexpr double crossSpeed = 2 * Fighter::run_speed;
-constexpr double climbSpeed = 2.3 * Fighter::run_speed;
-constexpr double dropSpeed = Fighter::grav + 13;
 
 Pose poseByFooting(const Fighter& self) {
   return engine::atMost(self.yspeed, 0) ? Pose::rising : self.grounded ? Pose::idle : Pose::falling;
@@ -65,8 +59,8 @@ bool closeInOnFoot(Fighter& self) {
       return true;
     }
   }
-  if (less(opponent.x, self.x + 15)) self.xspeed -= runSpeed;
-  if (greater(opponent.x, self.x - 15)) self.xspeed += runSpeed;
+  if (less(opponent.x, self.x + rules.followReach)) self.xspeed -= rules.runSpeed;
+  if (greater(opponent.x, self.x - rules.followReach)) self.xspeed += rules.runSpeed;
   return false;
 }
 
@@ -74,16 +68,16 @@ bool closeInOnFoot(Fighter& self) {
 void closeInThroughTheAir(Fighter& self) {
   const HeightBand band = self.opponentBand();
   const bool besideWall = touchesWall(self.body({5, 0})) || touchesWall(self.body({-5, 0}));
-  if (isWithinAcross(self, 40) || (band == HeightBand::level && besideWall)) {
+  if (isWithinAcross(self, rules.airCrossingReach) || (band == HeightBand::level && besideWall)) {
     self.state = teleportOrCharge(self);
   } else if (band == HeightBand::above) {
-    self.yspeed = -climbSpeed;
+    self.yspeed = -rules.climbSpeed;
   } else if (band == HeightBand::below) {
-    self.yspeed = dropSpeed;
+    self.yspeed = rules.dropSpeed;
   } else if (band == HeightBand::level && opponentCharges(self)) {
     self.state = punishChargeFromTheAir(self);
   } else if (band == HeightBand::level) {
-    self.xspeed = crossSpeed * self.towardOpponent(left);
+    self.xspeed = rules.crossSpeed * self.towardOpponent(left);
     self.action = self.xspeed < 0 ? Pose::movingLeft : Pose::movingRight;
   }
 }
@@ -92,13 +86,13 @@ void lineUpInTheAir(Fighter& self) {
   const HeightBand band = self.opponentBand();
   if (band == HeightBand::level) {
     startCombo(self);
-  } else if (isWithinAcross(self, 35)) {
+  } else if (isWithinAcross(self, rules.airLineUpReach)) {
     self.state = teleportOrCharge(self);
   } else if (band == HeightBand::above) {
-    self.yspeed = -climbSpeed;
+    self.yspeed = -rules.climbSpeed;
     self.action = Pose::rising;
   } else if (band == HeightBand::below) {
-    self.yspeed = dropSpeed;
+    self.yspeed = rules.dropSpeed;
     self.action = Pose::falling;
   }
 }
@@ -119,7 +113,7 @@ void normal(Fighter& self) {
     self.enterPose(Pose::entrance);
   } else if (self.fight.isLive()) {
     // In the air the pose is left again at once, so the wait is counted from the landing.
-    if (self.enterPose(Pose::idle)) self.timers.arm(idleDecisionTimer, 40);
+    if (self.enterPose(Pose::idle)) self.timers.arm(idleDecisionTimer, rules.idleDecisionWait);
     self.xspeed = 0;
     self.yspeed += Fighter::grav;
     self.action = poseByFooting(self);
@@ -127,7 +121,7 @@ void normal(Fighter& self) {
 }
 
 void fly(Fighter& self) {
-  if (self.enterPose(Pose::hover)) self.timers.arm(hoverDecisionTimer, 10);
+  if (self.enterPose(Pose::hover)) self.timers.arm(hoverDecisionTimer, rules.hoverDecisionWait);
   self.halt();
 }
 
@@ -137,8 +131,8 @@ void moveToPlayer(Fighter& self) {
   if (!self.fight.isLive()) return;
 
   const double distance = self.distanceToOpponent();
-  if (greater(distance, groundAttackRange) && closeInOnFoot(self)) return;
-  if (less(distance, groundAttackRange) && startCombo(self)) return;
+  if (greater(distance, rules.groundAttackRange) && closeInOnFoot(self)) return;
+  if (less(distance, rules.groundAttackRange) && startCombo(self)) return;
 
   const Fighter& opponent = self.opponent();
   if (self.grounded && opponent.grounded &&
@@ -153,7 +147,7 @@ void flyToPlayer(Fighter& self) {
   self.halt();
   if (!self.fight.isLive()) return;
 
-  if (greater(self.distanceToOpponent(), airAttackRange)) {
+  if (greater(self.distanceToOpponent(), rules.airAttackRange)) {
     closeInThroughTheAir(self);
   } else {
     lineUpInTheAir(self);
@@ -170,13 +164,13 @@ void kiVolley(Fighter& self) {
   }
   if (self.enterPose(Pose::kiBlast)) {
     self.place({self.x, self.opponent().y});
-    self.timers.arm(shotTimer, 5);
-    self.timers.arm(recoveryTimer, self.fight.world.random.choose({120, 180, 60}));
+    self.timers.arm(shotTimer, rules.volleyFirstShotWait);
+    self.timers.arm(recoveryTimer, self.fight.world.random.choose(rules.volleyRecoveryWaits));
   }
   if (self.canShoot) {
     self.canShoot = false;
-    self.timers.arm(shotTimer, 30);
-    fireBlast(self, 40);
+    self.timers.arm(shotTimer, rules.volleyShotWait);
+    fireBlast(self, rules.blastReach);
   }
 }
 

@@ -1,35 +1,38 @@
 #include <utility>
 
+#include "core/states/computer_rules.h"
+#include "core/states/reactions.h"
 #include "core/states/routines.h"
 
 namespace core::computer {
 namespace {
 
 void reelFromBlockedHit(Fighter& self, Pose pose) {
-  if (self.enterPose(pose)) self.timers.arm(recoveryTimer, 20);
+  if (self.enterPose(pose)) self.timers.arm(recoveryTimer, rules.blockedHitRecoveryWait);
   self.halt();
 }
 
 /// Unlike a human's, the computer's reactions move it in every camera mode.
-void react(Fighter& self, Reaction reaction) {
+const ReactionSpeeds& react(Fighter& self, Reaction reaction) {
   enterHurtPose(self, reaction);
   yieldCamera(self);
+  return reactionSpeedsOf(self, reaction);
 }
 
-/// Keeps pending decisions from firing once the round is decided.
 void parkTimers(Fighter& self) {
-  for (int slot = 0; slot < engine::Timers::slots; ++slot) self.timers.arm(slot, 25 * fightFrameRate);
+  for (int slot = 0; slot < engine::Timers::slots; ++slot) self.timers.arm(slot, rules.parkedTimerWait);
 }
 
 }  // namespace
 
 void block(Fighter& self) {
-  if (holdGuard(self)) self.timers.arm(recoveryTimer, 15);
+  if (holdGuard(self)) self.timers.arm(recoveryTimer, rules.guardRecoveryWait);
 }
 
 void airBlock(Fighter& self) {
   // The animation runs on from the last pose.
-  if (std::exchange(self.action, Pose::airGuard) != Pose::airGuard) self.timers.arm(recoveryTimer, 20);
+  if (std::exchange(self.action, Pose::airGuard) != Pose::airGuard)
+    self.timers.arm(recoveryTimer, rules.airGuardRecoveryWait);
   self.halt();
 }
 
@@ -42,37 +45,37 @@ void airBlockDamage(Fighter& self) {
 }
 
 void flinch(Fighter& self) {
-  react(self, Reaction::flinch);
-  self.xspeed = 0.3 * self.drift();
-  self.yspeed = 0;
+  const ReactionSpeeds& speeds = react(self, Reaction::flinch);
+  self.xspeed = speeds.across * self.drift();
+  self.yspeed = speeds.down;
 }
 
 void knockback(Fighter& self) {
-  react(self, Reaction::knockback);
-  self.xspeed = 9 * self.drift();
-  self.yspeed = 0;
+  const ReactionSpeeds& speeds = react(self, Reaction::knockback);
+  self.xspeed = speeds.across * self.drift();
+  self.yspeed = speeds.down;
 }
 
 void launch(Fighter& self) {
-  react(self, Reaction::launch);
-  self.xspeed = 0.6 * self.drift();
-  self.yspeed = -5;
+  const ReactionSpeeds& speeds = react(self, Reaction::launch);
+  self.xspeed = speeds.across * self.drift();
+  self.yspeed = speeds.down;
 }
 
 void spike(Fighter& self) {
-  react(self, Reaction::spike);
+  const ReactionSpeeds& speeds = react(self, Reaction::spike);
   if (self.grounded) {
     bounceOffFloor(self, !self.fight.world.exists(objSpecialWall));
   } else {
-    self.xspeed += 0.6 * self.drift();
-    self.yspeed += 3 * Fighter::grav;
+    self.xspeed += speeds.across * self.drift();
+    self.yspeed += speeds.down;
   }
 }
 
 void dead(Fighter& self) {
   parkTimers(self);
   yieldCamera(self);
-  fallKnockedOut(self, 0.2);
+  fallKnockedOut(self, rules.deadDrift);
 }
 
 void win(Fighter& self) {

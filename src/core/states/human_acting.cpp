@@ -43,10 +43,10 @@ void kiVolley(Fighter& self) {
     self.state = self.grounded || rules.fallsWhenOutOfKi ? self.states.normal : self.states.fly;
     return;
   }
-  if (self.enterPose(Pose::kiBlast)) self.timers.arm(shotTimer, 5);
+  if (self.enterPose(Pose::kiBlast)) self.timers.arm(shotTimer, rules.volleyFirstShotWait);
   if (self.canShoot) {
     self.canShoot = false;
-    self.timers.arm(shotTimer, 15);
+    self.timers.arm(shotTimer, rules.volleyShotWait);
     fireBlast(self, rules.blastReach);
   }
   if (letsGoOf(self, Control::ki)) self.rest();

@@ -1,5 +1,6 @@
 #include "core/effects.h"
 #include "core/states/human_rules.h"
+#include "core/states/reactions.h"
 #include "core/states/routines.h"
 
 namespace core::human {
@@ -8,17 +9,19 @@ void flinch(Fighter& self) {
   enterHurtPose(self, Reaction::flinch);
   yieldCamera(self);
   if (self.fight.isLive()) {
-    self.xspeed = 0.1 * self.drift();
-    self.yspeed = 0;
+    const ReactionSpeeds& speeds = reactionSpeedsOf(self, Reaction::flinch);
+    self.xspeed = speeds.across * self.drift();
+    self.yspeed = speeds.down;
   } else if (!rulesOf(self).flinchDriftsInCinematic) {
     self.halt();
   }
 }
 
 void knockback(Fighter& self) {
+  const ReactionSpeeds& speeds = reactionSpeedsOf(self, Reaction::knockback);
   enterHurtPose(self, Reaction::knockback);
-  self.yspeed = 0;
-  if (self.fight.isLive()) self.xspeed += self.drift();
+  self.yspeed = speeds.down;
+  if (self.fight.isLive()) self.xspeed += speeds.across * self.drift();
   yieldCamera(self);
 }
 
@@ -26,8 +29,9 @@ void launch(Fighter& self) {
   enterHurtPose(self, Reaction::launch);
   self.halt();
   if (self.fight.isLive()) {
-    self.xspeed = rulesOf(self).launchDrift * self.drift();
-    self.yspeed = -7;
+    const ReactionSpeeds& speeds = reactionSpeedsOf(self, Reaction::launch);
+    self.xspeed = speeds.across * self.drift();
+    self.yspeed = speeds.down;
   }
   yieldCamera(self);
 }
@@ -42,8 +46,9 @@ void spike(Fighter& self) {
   if (self.grounded) {
     bounceOffFloor(self, !(rules.spikeDustWaitsForLast && self.fight.world.exists(objGroundHit)));
   } else {
-    self.xspeed = 0.8 * self.drift();
-    self.yspeed = 7;
+    const ReactionSpeeds& speeds = reactionSpeedsOf(self, Reaction::spike);
+    self.xspeed = speeds.across * self.drift();
+    self.yspeed = speeds.down;
   }
 }
 

@@ -21,12 +21,16 @@ struct Rules {
   bool fallsWhenOutOfKi;
   int teleportTie;  ///< The way to go from the opponent's own x.
   bool hold2StopsAcross;
+  bool groundChargeFalls;    ///< Else both charges hang still.
+  bool chargeEndsByFooting;  ///< Else by the kind of charge: flight after the air charge.
 
   bool flinchDriftsInCinematic;
-  double launchDrift;
   double deadDrift;
   bool spikeDustWaitsForLast;
   bool roundEndStopsChargeSounds;  ///< Where they loop, nothing else would.
+
+  int volleyFirstShotWait = 5;
+  int volleyShotWait = 15;
 };
 
 inline constexpr Rules side1Rules{
@@ -40,8 +44,9 @@ inline constexpr Rules side1Rules{
     .fallsWhenOutOfKi = false,
     .teleportTie = left,
     .hold2StopsAcross = true,
+    .groundChargeFalls = true,
+    .chargeEndsByFooting = false,
     .flinchDriftsInCinematic = true,
-    .launchDrift = 0.6,
     .deadDrift = 0.2,
     .spikeDustWaitsForLast = true,
     .roundEndStopsChargeSounds = false,
@@ -58,8 +63,9 @@ inline constexpr Rules side2Rules{
     .fallsWhenOutOfKi = true,
     .teleportTie = right,
     .hold2StopsAcross = false,
+    .groundChargeFalls = false,
+    .chargeEndsByFooting = true,
     .flinchDriftsInCinematic = false,
-    .launchDrift = 0.8,
     .deadDrift = 0.6,
     .spikeDustWaitsForLast = false,
     .roundEndStopsChargeSounds = true,

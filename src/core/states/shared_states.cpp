@@ -1,59 +1,114 @@
 #include "core/states/shared_states.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <string_view>
 
 #include "core/effects.h"
 #include "core/states/routines.h"
 
 namespace core {
+namespace {
+
+struct SharedState {
+  StateIndex index;
+  std::string_view name;
+  StateRoutine routine;
+};
+
+// clang-format off
+constexpr auto sharedStateRows = std::to_array<SharedState>({
+    {PlayerState_Entrance,       "PlayerState_Entrance",       human::entrance},
+    {PlayerState_Normal,         "PlayerState_Normal",         human::normal},
+    {PlayerState_Block,          "PlayerState_Block",          human::block},
+    {PlayerState_AirBlock,       "PlayerState_AirBlock",       human::airBlock},
+    {PlayerState_Fly,            "PlayerState_Fly",            human::fly},
+    {PlayerState_Ki,             "PlayerState_Ki",             human::kiVolley},
+    {PlayerState_Hurt,           "PlayerState_Hurt",           human::flinch},
+    {PlayerState_Hurt2,          "PlayerState_Hurt2",          human::knockback},
+    {PlayerState_Hurt3,          "PlayerState_Hurt3",          human::launch},
+    {PlayerState_Hurt4,          "PlayerState_Hurt4",          human::spike},
+    {PlayerState_Dead,           "PlayerState_Dead",           human::dead},
+    {PlayerState_BlockDamage,    "PlayerState_BlockDamage",    human::blockDamage},
+    {PlayerState_AirBlockDamage, "PlayerState_AirBlockDamage", human::airBlockDamage},
+    {PlayerState_Teleport,       "PlayerState_Teleport",       human::teleport},
+    {PlayerState_Special1Hold,   "PlayerState_Special1Hold",   human::hold},
+    {PlayerState_Special2Hold,   "PlayerState_Special2Hold",   human::hold},
+    {PlayerState_Special3Hold,   "PlayerState_Special3Hold",   human::hold},
+    {PlayerState_Special4Hold,   "PlayerState_Special4Hold",   human::hold},
+    {PlayerState_Win,            "PlayerState_Win",            human::win},
+    {EnemyState_Entrance,        "EnemyState_Entrance",        human::entrance},
+    {EnemyState_Normal,          "EnemyState_Normal",          human::normal},
+    {EnemyState_Damage,          "EnemyState_Damage",          human::flinch},
+    {EnemyState_Damage1,         "EnemyState_Damage1",         human::spike},
+    {EnemyState_Damage2,         "EnemyState_Damage2",         human::knockback},
+    {EnemyState_Damage3,         "EnemyState_Damage3",         human::launch},
+    {EnemyState_Block,           "EnemyState_Block",           human::block},
+    {EnemyState_AirBlock,        "EnemyState_AirBlock",        human::airBlock},
+    {EnemyState_BlockDamage,     "EnemyState_BlockDamage",     human::blockDamage},
+    {EnemyState_AirBlockDamage,  "EnemyState_AirBlockDamage",  human::airBlockDamage},
+    {EnemyState_Fly,             "EnemyState_Fly",             human::fly},
+    {EnemyState_Ki,              "EnemyState_Ki",              human::kiVolley},
+    {EnemyState_Dead,            "EnemyState_Dead",            human::dead},
+    {EnemyState_Teleport,        "EnemyState_Teleport",        human::teleport},
+    {EnemyState_Special1Hold,    "EnemyState_Special1Hold",    human::hold},
+    {EnemyState_Special2Hold,    "EnemyState_Special2Hold",    human::hold},
+    {EnemyState_Special3Hold,    "EnemyState_Special3Hold",    human::hold},
+    {EnemyState_Special4Hold,    "EnemyState_Special4Hold",    human::hold},
+    {EnemyState_Win,             "EnemyState_Win",             human::win},
+    {IA_Normal,                  "IA_Normal",                  computer::normal},
+    {IA_MoveToPlayer,            "IA_MoveToPlayer",            computer::moveToPlayer},
+    {IA_Ki,                      "IA_Ki",                      computer::kiVolley},
+    {IA_Teleport,                "IA_Teleport",                computer::teleport},
+    {IA_Special1Hold,            "IA_Special1Hold",            computer::hold},
+    {IA_Special2Hold,            "IA_Special2Hold",            computer::hold},
+    {IA_Special3Hold,            "IA_Special3Hold",            computer::hold},
+    {IA_Special4Hold,            "IA_Special4Hold",            computer::hold},
+    {IA_Block,                   "IA_Block",                   computer::block},
+    {IA_BlockDamage,             "IA_BlockDamage",             computer::blockDamage},
+    {IA_AirBlock,                "IA_AirBlock",                computer::airBlock},
+    {IA_AirBlockDamage,          "IA_AirBlockDamage",          computer::airBlockDamage},
+    {IA_Hurt,                    "IA_Hurt",                    computer::flinch},
+    {IA_Hurt2,                   "IA_Hurt2",                   computer::spike},
+    {IA_Hurt3,                   "IA_Hurt3",                   computer::knockback},
+    {IA_Hurt4,                   "IA_Hurt4",                   computer::launch},
+    {IA_Dead,                    "IA_Dead",                    computer::dead},
+    {IA_Win,                     "IA_Win",                     computer::win},
+    {IA_Fly,                     "IA_Fly",                     computer::fly},
+    {IA_FlyToPlayer,             "IA_FlyToPlayer",             computer::flyToPlayer},
+});
+// clang-format on
+
+constexpr auto routinesByIndex = [] {
+  std::array<StateRoutine, stateCount> routines{};
+  for (const SharedState& state : sharedStateRows) routines[state.index] = state.routine;
+  return routines;
+}();
+
+consteval bool namesMatchIndices() {
+  for (const SharedState& state : sharedStateRows) {
+    const bool side1 = state.index < EnemyState_Entrance;
+    const bool side2 = !side1 && state.index < IA_Normal;
+    const std::string_view prefix = side1 ? "PlayerState_" : side2 ? "EnemyState_" : "IA_";
+    if (!state.name.starts_with(prefix)) return false;
+    for (const SharedState& other : sharedStateRows) {
+      if (&other != &state && (other.index == state.index || other.name == state.name)) return false;
+    }
+  }
+  return true;
+}
+static_assert(namesMatchIndices(), "a shared state named for another controller, or two with one index or name");
+
+}  // namespace
 
 StateRoutine findSharedState(StateIndex index) {
-  // clang-format off
-  switch (index) {
-    case PlayerState_Entrance:       case EnemyState_Entrance:       return human::entrance;
-    case PlayerState_Normal:         case EnemyState_Normal:         return human::normal;
-    case PlayerState_Fly:            case EnemyState_Fly:            return human::fly;
-    case PlayerState_Block:          case EnemyState_Block:          return human::block;
-    case PlayerState_AirBlock:       case EnemyState_AirBlock:       return human::airBlock;
-    case PlayerState_BlockDamage:    case EnemyState_BlockDamage:    return human::blockDamage;
-    case PlayerState_AirBlockDamage: case EnemyState_AirBlockDamage: return human::airBlockDamage;
-    case PlayerState_Ki:             case EnemyState_Ki:             return human::kiVolley;
-    case PlayerState_Teleport:       case EnemyState_Teleport:       return human::teleport;
-    case PlayerState_Hurt:           case EnemyState_Damage:         return human::flinch;
-    case PlayerState_Hurt2:          case EnemyState_Damage2:        return human::knockback;
-    case PlayerState_Hurt3:          case EnemyState_Damage3:        return human::launch;
-    case PlayerState_Hurt4:          case EnemyState_Damage1:        return human::spike;
-    case PlayerState_Dead:           case EnemyState_Dead:           return human::dead;
-    case PlayerState_Win:            case EnemyState_Win:            return human::win;
-    case PlayerState_Special1Hold:   case EnemyState_Special1Hold:
-    case PlayerState_Special2Hold:   case EnemyState_Special2Hold:
-    case PlayerState_Special3Hold:   case EnemyState_Special3Hold:
-    case PlayerState_Special4Hold:   case EnemyState_Special4Hold:   return human::hold;
+  return index >= 0 && index < stateCount ? routinesByIndex[index] : nullptr;
+}
 
-    case IA_Normal:         return computer::normal;
-    case IA_Fly:            return computer::fly;
-    case IA_MoveToPlayer:   return computer::moveToPlayer;
-    case IA_FlyToPlayer:    return computer::flyToPlayer;
-    case IA_Ki:             return computer::kiVolley;
-    case IA_Teleport:       return computer::teleport;
-    case IA_Block:          return computer::block;
-    case IA_AirBlock:       return computer::airBlock;
-    case IA_BlockDamage:    return computer::blockDamage;
-    case IA_AirBlockDamage: return computer::airBlockDamage;
-    case IA_Hurt:           return computer::flinch;
-    case IA_Hurt2:          return computer::spike;
-    case IA_Hurt3:          return computer::knockback;
-    case IA_Hurt4:          return computer::launch;
-    case IA_Dead:           return computer::dead;
-    case IA_Win:            return computer::win;
-    case IA_Special1Hold:
-    case IA_Special2Hold:
-    case IA_Special3Hold:
-    case IA_Special4Hold:   return computer::hold;
-
-    default: return nullptr;
-  }
-  // clang-format on
+StateIndex findSharedStateNamed(std::string_view name) {
+  const auto found = std::ranges::find(sharedStateRows, name, &SharedState::name);
+  return found == sharedStateRows.end() ? noState : found->index;
 }
 
 bool enterHurtPose(Fighter& self, Pose pose) {

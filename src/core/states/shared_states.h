@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/states.h"
 
 namespace core {
@@ -12,5 +14,7 @@ using StateRoutine = void (*)(Fighter& self);
 
 /// Null if the index is not that of a shared state.
 StateRoutine findSharedState(StateIndex index);
+/// `noState` if no shared state has this name, such as `"IA_FlyToPlayer"`.
+StateIndex findSharedStateNamed(std::string_view name);
 
 }  // namespace core

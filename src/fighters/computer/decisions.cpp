@@ -1,8 +1,10 @@
 #include "fighters/computer/decisions.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
+#include "core/states/computer_rules.h"
 #include "core/states/routines.h"
 
 namespace fighters {
@@ -40,8 +42,7 @@ constexpr std::array littleKi             {approach, approach, teleport, volley}
 constexpr std::array noKi                 {approach};
 // clang-format on
 
-constexpr double special4Range = 60;
-constexpr double attackRange = 30;
+using core::computer::rules;
 
 /// The dice that are not the same for every fighter.
 struct Temper {
@@ -49,14 +50,21 @@ struct Temper {
   Die againstNear = groundedNear;
 };
 
-/// After standing everybody has the common temper.
+struct TemperRow {
+  Character character;
+  Temper temper;
+};
+
+/// After hovering. Everybody else, and everybody after standing, has the common temper.
+constexpr auto hoverTempers = std::to_array<TemperRow>({
+    {Character::Pemric, {.againstAloft = aloftHesitant, .againstNear = groundedFar}},
+    {Character::Tescan, {.againstAloft = aloftHesitant, .againstNear = groundedFar}},
+    {Character::Selmic, {.againstNear = groundedFar}},
+});
+
 constexpr Temper temperAfterHovering(Character character) {
-  switch (character) {
-    case Character::Pemric:
-    case Character::Tescan: return {.againstAloft = aloftHesitant, .againstNear = groundedFar};
-    case Character::Selmic: return {.againstNear = groundedFar};
-    default: return {};
-  }
+  const auto row = std::ranges::find(hoverTempers, character, &TemperRow::character);
+  return row == hoverTempers.end() ? Temper{} : row->temper;
 }
 
 Die dieAgainstAloft(const Fighter& self, const Temper& temper) {
@@ -71,7 +79,7 @@ Die pickDie(const Fighter& self, const Temper& temper) {
   if (rollsAtFullKi(self)) return self.form < self.formMax ? Die(aloftFullKiCanChange) : Die(aloftFullKi);
   if (!self.hasKi(core::specialCost)) return engine::greater(self.ki, core::teleportCost) ? Die(littleKi) : Die(noKi);
   if (!self.opponent().grounded) return dieAgainstAloft(self, temper);
-  return engine::greater(self.distanceToOpponent(), special4Range) ? groundedFar : temper.againstNear;
+  return engine::greater(self.distanceToOpponent(), rules.special4Range) ? groundedFar : temper.againstNear;
 }
 
 /// Special 1 flies down and special 3 up, so these are aimed away from the opponent.
@@ -115,8 +123,8 @@ StateIndex afterRecovering(const Fighter& self) {
 
 StateIndex afterCharging(Fighter& self) {
   const double distance = self.distanceToOpponent();
-  if (engine::equal(distance, attackRange)) return core::noState;
-  if (distance > attackRange) return core::computer::approachByFooting(self);
+  if (engine::equal(distance, rules.groundAttackRange)) return core::noState;
+  if (distance > rules.groundAttackRange) return core::computer::approachByFooting(self);
   if (self.opponentBand() != HeightBand::level) return core::computer::teleportOrCharge(self);
   if (self.opponent().grounded) return self.grounded ? self.moves.attack : core::noState;
   if (!self.grounded) return self.moves.flyattack;

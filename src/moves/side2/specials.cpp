@@ -407,6 +407,15 @@ constexpr auto rows = specialTable(trails, {
      .releaseSound = &soundFistHold,
      .left  = {.at = {0, 0}, .sprite = &sIroncoil, .angle = 270, .mirror = likeCaster},
      .right = {.at = {0, 0}, .sprite = &sIroncoil, .angle = 90, .mirror = likeCaster}},
+    // The second form casts the first form's specials; these two run only when a script names them.
+    {.routine = {739, "EnemyState_TavloTKVKSpecial2", unlisted}, .delivery = thrown, .release = 9,
+     .releaseSound = &soundRendfall,
+     .left  = {.at = {-40, 0}, .sprite = &sRendfall, .speed = {-30, 0}, .mirror = flipped},
+     .right = {.at = {40, 0}, .sprite = &sRendfall, .speed = {30, 0}}},
+    {.routine = {740, "EnemyState_TavloTKVKSpecial3", unlisted}, .delivery = beam, .release = 13,
+     .windUpSound = &soundVorta, .releaseSound = &soundVortaHold, .turns = toOpponent, .originSprite = &sLunvar,
+     .left  = {.at = {-185, -196}, .sprite = &sLunvarAura1, .angle = 140, .trail = aura3, .origin = {-35, -70}},
+     .right = {.at = {185, -196}, .sprite = &sLunvarAura1, .angle = 40, .trail = aura3, .origin = {35, -70}}},
 
     {.routine = {757, "EnemyState_TescanSpecial1"}, .delivery = slash, .release = 6,
      .releaseSound = &soundSword1, .teleportSound = true, .blink = behindOpponent, .turns = toOpponent,
