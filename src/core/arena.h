@@ -13,15 +13,24 @@ inline constexpr engine::Vec2 fightRoomSize{1500, 800};
 inline constexpr engine::Vec2 fightViewSize{640, 360};
 inline constexpr engine::Vec2 cinematicViewSize{500, 300};
 
-/// The camera never zooms out, so the walls stand where both fighters always stay in view.
-inline constexpr engine::Box freeSpace{600, 384, 1288, 770};
-
 inline constexpr engine::Vec2 side1Start{704, 704};
 inline constexpr engine::Vec2 side2Start{1184, 704};
 
 /// The same for every fighter, form and pose. Mind the width: at 54, 60, 63 and others the computer's approach comes
 /// to rest at a gap of exactly 30, where it neither closes in nor attacks.
 inline constexpr engine::Box bodyBox{-28, -50, 28, 66};
+
+/// The camera never zooms out, so the free space is exactly as large as the fight view: a fighter at each wall, or one
+/// at the ceiling over one on the floor, still fill the view and no more. It is centred between the start points, and
+/// the floor lies under their feet.
+inline constexpr engine::Box freeSpace{(side1Start.x + side2Start.x - fightViewSize.x) / 2,
+                                       side1Start.y + bodyBox.bottom - fightViewSize.y,
+                                       (side1Start.x + side2Start.x + fightViewSize.x) / 2, side1Start.y + bodyBox.bottom};
+
+/// Where the point midway between the fighters stands in the fight view, from its centre. The body box reaches further
+/// below a fighter's origin than above it, so the midpoint stands that much above the centre, and the two bodies are
+/// then centred in the view.
+inline constexpr engine::Vec2 fightViewTarget{0, -bodyBox.centre().y};
 
 /// Whether the box touches a wall, the floor or the ceiling (`objPared`): everything outside the free space is solid.
 constexpr bool touchesWall(const engine::Box& box) {

@@ -8,7 +8,9 @@
 namespace core {
 namespace {
 
+using engine::Box;
 using engine::Key;
+using engine::Vec2;
 using testing::ElementsAre;
 
 class Rounds : public testing::Test, public support::Play {
@@ -121,14 +123,53 @@ TEST_F(Rounds, PausingAsTheRoundEndsDoesNotKeepTheDecidedRound) {
   EXPECT_EQ(p2().hp, 100);
 }
 
-TEST_F(Rounds, TheCameraHoldsBothFightersOrClosesInOnOne) {
-  script("set p1.x 0; set p2.x 2000; set p2.y 0; set p2.state 393; run 1");
-  for (const Fighter* fighter : {&p1(), &p2()}) EXPECT_TRUE(picture().view.contains(fighter->position()));
-
+TEST_F(Rounds, TheCameraClosesInOnACaster) {
   fight().special = CameraMode::side1Cinematic;
   run();
   EXPECT_EQ(picture().view.centre(), p1().position());
   EXPECT_EQ(picture().view.width(), 500);
+}
+
+/// Each side pressed against a wall, flown up to the ceiling over the other, or both: every frame shows both bodies.
+TEST_F(Rounds, BothFightersStayWholeInViewAtTheWallsAndTheCeiling) {
+  struct Case {
+    std::string setUp;
+    std::vector<Key> held;
+    Vec2 side1Reaches, side2Reaches;  ///< A step of the body by which it would touch a wall, or none.
+  };
+  constexpr Vec2 left{-5, 0};
+  constexpr Vec2 right{5, 0};
+  constexpr Vec2 up{0, -5};
+  constexpr Vec2 none{};
+  const std::vector<Case> cases{
+      {"", {Key::A, Key::Right}, left, right},
+      {"set p1.x 1150; set p2.x 750", {Key::D, Key::Left}, right, left},
+      {"set p1.y 600; set p1.state 5", {Key::W, Key::A, Key::Right}, left, right},
+      {"set p2.y 600; set p2.state 393", {Key::Up, Key::Right, Key::A}, left, right},
+      {"set p1.x 900; set p2.x 900; set p1.y 500; set p1.state 5", {Key::W}, up, none},
+      {"set p2.x 1000; set p1.x 1000; set p2.y 500; set p2.state 393", {Key::Up}, none, up},
+  };
+  for (const Case& each : cases) {
+    begin(Character::Tavlo, Character::Vexa);
+    script(each.setUp);
+    for (const Key key : each.held) hold(key);
+    for (int frame = 0; frame < 150; ++frame) {
+      run();
+      const Box view = picture().view;
+      for (const Fighter* fighter : {&p1(), &p2()}) {
+        const Box body = fighter->body();
+        ASSERT_TRUE(body.left >= view.left && body.right <= view.right && body.top >= view.top &&
+                    body.bottom <= view.bottom)
+            << each.setUp << ": " << fighter->kind().name << " in frame " << frame;
+      }
+    }
+    for (const auto& [fighter, step] : {std::pair{&p1(), each.side1Reaches}, {&p2(), each.side2Reaches}}) {
+      if (step != none) {
+        EXPECT_TRUE(touchesWall(fighter->body(step))) << each.setUp << ": " << fighter->kind().name;
+      }
+    }
+    for (const Key key : each.held) release(key);
+  }
 }
 
 TEST_F(Rounds, KiPastTheMaximumKeepsOnlySide1sDigit) {
