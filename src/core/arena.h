@@ -20,17 +20,22 @@ inline constexpr engine::Vec2 side2Start{1184, 704};
 /// to rest at a gap of exactly 30, where it neither closes in nor attacks.
 inline constexpr engine::Box bodyBox{-28, -50, 28, 66};
 
-/// The camera never zooms out, so the free space is exactly as large as the fight view: a fighter at each wall, or one
-/// at the ceiling over one on the floor, still fill the view and no more. It is centred between the start points, and
-/// the floor lies under their feet.
-inline constexpr engine::Box freeSpace{(side1Start.x + side2Start.x - fightViewSize.x) / 2,
-                                       side1Start.y + bodyBox.bottom - fightViewSize.y,
-                                       (side1Start.x + side2Start.x + fightViewSize.x) / 2, side1Start.y + bodyBox.bottom};
+/// The camera never zooms out, so the walls stand where both fighters always stay whole in view. This is the fight
+/// view when they stand as far apart as the free space lets them, at the two walls or at the ceiling and the floor: it
+/// is centred between the start points, and its foot lies just below theirs.
+inline constexpr engine::Box widestView{(side1Start.x + side2Start.x - fightViewSize.x) / 2,
+                                        side1Start.y + bodyBox.bottom + 6 - fightViewSize.y,
+                                        (side1Start.x + side2Start.x + fightViewSize.x) / 2,
+                                        side1Start.y + bodyBox.bottom + 6};
 
-/// Where the point midway between the fighters stands in the fight view, from its centre. The body box reaches further
-/// below a fighter's origin than above it, so the midpoint stands that much above the centre, and the two bodies are
-/// then centred in the view.
-inline constexpr engine::Vec2 fightViewTarget{0, -bodyBox.centre().y};
+/// Inside that view, a little room for the hair, elbows and wings that reach out of the body box, and a strip of floor.
+inline constexpr engine::Box freeSpace{widestView.left + 12, widestView.top + 10, widestView.right - 12,
+                                       side1Start.y + bodyBox.bottom};
+
+/// Where the point midway between the fighters stands in the fight view, from its centre. Placed so, the view shows
+/// the two bodies as the widest view shows the free space: whole, with the same room around them.
+inline constexpr engine::Vec2 fightViewTarget =
+    freeSpace.centre() - bodyBox.centre() - widestView.centre();
 
 /// Whether the box touches a wall, the floor or the ceiling (`objPared`): everything outside the free space is solid.
 constexpr bool touchesWall(const engine::Box& box) {

@@ -173,7 +173,7 @@ TEST(Special, SpeedsHandedOnByWindUpsAndRushes) {
     Casting play(expected.controller, expected.look);
     core::Fighter& caster = play.self();
     SCOPED_TRACE(caster.kind().name);
-    play.arrange({750, 680}, {rightWallX, ceilingY});
+    play.arrange({750, 700}, {rightWallX, ceilingY});
     play.enter(caster.special(expected.special));
     play.runOutState();
     EXPECT_NEAR(caster.xspeed, expected.atRelease, 1e-9);
@@ -185,7 +185,7 @@ TEST(Special, SpeedsHandedOnByWindUpsAndRushes) {
 
 TEST(Special, AKeyCastsWithoutKiAndKeepsTheWalk) {
   Casting play(Controller::side1, Look::Faldor);
-  play.arrange({leftWallX, floorY}, {rightWallX, floorY});
+  play.arrange({leftWallX, floorY}, {rightWallX, ceilingY});
   play.script("set p1.ki 0; key D down; key Z down; run 1");
   EXPECT_EQ(play.runOutState(), 51);
   EXPECT_EQ(play.self().x, leftWallX + 510);
