@@ -172,6 +172,31 @@ TEST_F(Rounds, BothFightersStayWholeInViewAtTheWallsAndTheCeiling) {
   }
 }
 
+TEST_F(Rounds, TheDisplayGivesWayToAFigureBehindItAndComesBack) {
+  // The opacity of each draw of the sprite on the overlay, in painting order.
+  const auto opacities = [&](const engine::Sprite& sprite) {
+    std::vector<double> found;
+    for (const engine::DrawCommand& command : picture().overlay) {
+      const auto* draw = std::get_if<engine::SpriteDraw>(&command);
+      if (draw && draw->sprite == &sprite) found.push_back(draw->alpha);
+    }
+    return found;
+  };
+  // Side 1 flies up at the left wall, behind its own bars, then comes down again.
+  script("set p1.x 650; set p1.y 470; set p1.state 5; run 1");
+  EXPECT_THAT(opacities(sHealthTrim), ElementsAre(testing::DoubleEq(0.3), 1));
+  EXPECT_THAT(opacities(sKiTrim), ElementsAre(testing::DoubleEq(0.3), 1));
+  script("set p1.y 580; run 1");
+  EXPECT_THAT(opacities(sKiTrim), ElementsAre(testing::AllOf(testing::Gt(0.3), testing::Lt(1)), 1));
+  script("set p1.y 704; run 1");
+  EXPECT_THAT(opacities(sHealthTrim), ElementsAre(1, 1));
+  EXPECT_THAT(opacities(sKiTrim), ElementsAre(1, 1));
+
+  // A result banner stays for seconds, so it gives way too.
+  script("set p1.x 900; set p1.y 560; set p2.hp 0; run 1");
+  EXPECT_THAT(opacities(sWin), ElementsAre(testing::Lt(0.5)));
+}
+
 TEST_F(Rounds, KiPastTheMaximumKeepsOnlySide1sDigit) {
   for (const auto& [ki, digits] : std::vector<std::pair<double, std::vector<std::string>>>{
            {99.5, {}}, {200, {"2", "2"}}, {300, {"3", "3"}}, {302, {"3"}}}) {
