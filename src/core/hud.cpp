@@ -52,10 +52,10 @@ constexpr Panel side2Panel{.health = {375, 15, 625, 30},
 /// How far the drawn figure reaches out of its body box, as far as most pictures go: hair and raised fists above,
 /// elbows, wings and strikes to the sides.
 constexpr Box figureReach{-20, -12, 20, 2};
-/// A part of the display over a figure fades to this, from when the figure comes within `nearing` of it until it
-/// is that far behind it, so that it gives way and comes back smoothly as the figure moves.
+/// A part of the display over a figure fades to this, from when the figure touches it until the figure is `deep`
+/// behind it, so that it gives way and comes back smoothly as the figure moves.
 constexpr double faint = 0.3;
-constexpr double nearing = 10;
+constexpr double deep = 12;
 
 /// Where the fighters' figures are on the overlay, as the frame shows them.
 using Figures = std::array<Box, 2>;
@@ -74,20 +74,18 @@ Figures figuresOnOverlay(const Fight& fight) {
   return {onOverlay(*fight.player1), onOverlay(*fight.player2)};
 }
 
-/// How far one box lies inside the other, the lesser of the two overlaps; less than 0 by the gap between them.
+/// How far the figure lies behind the part: the lesser of the two overlaps, or 0 if they do not overlap.
 double depthBehind(const Box& part, const Box& figure) {
   const double across = std::min(part.right, figure.right) - std::max(part.left, figure.left);
   const double down = std::min(part.bottom, figure.bottom) - std::max(part.top, figure.top);
-  if (across < 0 || down < 0) return -std::hypot(std::max(-across, 0.0), std::max(-down, 0.0));
-  return std::min(across, down);
+  return std::max(std::min(across, down), 0.0);
 }
 
 /// The opacity of a part of the display that covers `part`.
 double givingWay(const Box& part, const Figures& figures) {
-  double deepest = -nearing;
+  double deepest = 0;
   for (const Box& figure : figures) deepest = std::max(deepest, depthBehind(part, figure));
-  const double share = std::clamp((deepest + nearing) / (2 * nearing), 0.0, 1.0);
-  return 1 - (1 - faint) * share;
+  return 1 - (1 - faint) * std::min(deepest / deep, 1.0);
 }
 
 Colour blend(Colour from, Colour to, double share) {

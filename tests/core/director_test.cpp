@@ -185,12 +185,17 @@ TEST_F(Rounds, TheDisplayGivesWayToAFigureBehindItAndComesBack) {
   // Side 1 flies up at the left wall, behind its own bars, then comes down again.
   script("set p1.x 650; set p1.y 470; set p1.state 5; run 1");
   EXPECT_THAT(opacities(sHealthTrim), ElementsAre(testing::DoubleEq(0.3), 1));
-  EXPECT_THAT(opacities(sKiTrim), ElementsAre(testing::DoubleEq(0.3), 1));
-  script("set p1.y 580; run 1");
-  EXPECT_THAT(opacities(sKiTrim), ElementsAre(testing::AllOf(testing::Gt(0.3), testing::Lt(1)), 1));
-  script("set p1.y 704; run 1");
+  std::vector<double> kiBar{opacities(sKiTrim).at(0)};
+  for (int y = 480; y <= 704; y += 4) {
+    script("set p1.y " + std::to_string(y) + "; run 1");
+    kiBar.push_back(opacities(sKiTrim).at(0));
+    EXPECT_EQ(opacities(sKiTrim).at(1), 1) << "side 2's bar at " << y;
+  }
+  EXPECT_DOUBLE_EQ(kiBar.front(), 0.3);
+  EXPECT_TRUE(std::ranges::is_sorted(kiBar));
+  EXPECT_TRUE(std::ranges::any_of(kiBar, [](double alpha) { return alpha > 0.4 && alpha < 0.9; }));
+  EXPECT_EQ(kiBar.back(), 1);
   EXPECT_THAT(opacities(sHealthTrim), ElementsAre(1, 1));
-  EXPECT_THAT(opacities(sKiTrim), ElementsAre(1, 1));
 
   // A result banner stays for seconds, so it gives way too.
   script("set p1.x 900; set p1.y 560; set p2.hp 0; run 1");
