@@ -23,10 +23,9 @@ inline constexpr engine::Box bodyBox{-28, -50, 28, 66};
 /// The camera never zooms out, so the walls stand where both fighters always stay whole in view. This is the fight
 /// view when they stand as far apart as the free space lets them, at the two walls or at the ceiling and the floor: it
 /// is centred between the start points, and its foot lies just below theirs.
-inline constexpr engine::Box widestView{(side1Start.x + side2Start.x - fightViewSize.x) / 2,
-                                        side1Start.y + bodyBox.bottom + 6 - fightViewSize.y,
-                                        (side1Start.x + side2Start.x + fightViewSize.x) / 2,
-                                        side1Start.y + bodyBox.bottom + 6};
+inline constexpr engine::Box widestView{
+    (side1Start.x + side2Start.x - fightViewSize.x) / 2, side1Start.y + bodyBox.bottom + 6 - fightViewSize.y,
+    (side1Start.x + side2Start.x + fightViewSize.x) / 2, side1Start.y + bodyBox.bottom + 6};
 
 /// Inside that view, a little room for the hair, elbows and wings that reach out of the body box, and a strip of floor.
 inline constexpr engine::Box freeSpace{widestView.left + 12, widestView.top + 10, widestView.right - 12,
@@ -34,8 +33,7 @@ inline constexpr engine::Box freeSpace{widestView.left + 12, widestView.top + 10
 
 /// Where the point midway between the fighters stands in the fight view, from its centre. Placed so, the view shows
 /// the two bodies as the widest view shows the free space: whole, with the same room around them.
-inline constexpr engine::Vec2 fightViewTarget =
-    freeSpace.centre() - bodyBox.centre() - widestView.centre();
+inline constexpr engine::Vec2 fightViewTarget = freeSpace.centre() - bodyBox.centre() - widestView.centre();
 
 /// Whether the box touches a wall, the floor or the ceiling (`objPared`): everything outside the free space is solid.
 constexpr bool touchesWall(const engine::Box& box) {

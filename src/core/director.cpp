@@ -28,8 +28,8 @@ Director::Director(const Context& context)
     : Instance(objCamara, (side1Start + side2Start) * 0.5), fight{context, *this} {
   engine::Room& room = fight.world.room();
   room.viewsEnabled = true;
-  room.views[0] = {.visible = true, .size = fightViewSize, .target = this, .targetPlace = fightViewTarget,
-                   .keptInsideRoom = true};
+  room.views[0] = {
+      .visible = true, .size = fightViewSize, .target = this, .targetPlace = fightViewTarget, .keptInsideRoom = true};
   // The camera is pointed once the frame's steps, motion and hits are done, so that the view shows where the fighters
   // stand and what the camera mode has become.
   room.aimViews = [this] { pointCamera(); };

@@ -52,6 +52,12 @@ constexpr Panel side2Panel{.health = {375, 15, 625, 30},
 /// How far the drawn figure reaches out of its body box, as far as most pictures go: hair and raised fists above,
 /// elbows, wings and strikes to the sides.
 constexpr Box figureReach{-20, -12, 20, 2};
+/// How far the trim of a bar reaches out of it.
+constexpr Box trimReach{-12, -6, 12, 6};
+
+constexpr Box grown(const Box& box, const Box& by) {
+  return {box.left + by.left, box.top + by.top, box.right + by.right, box.bottom + by.bottom};
+}
 /// A part of the display over a figure fades to this, from when the figure touches it until the figure is `deep`
 /// behind it, so that it gives way and comes back smoothly as the figure moves.
 constexpr double faint = 0.3;
@@ -66,10 +72,9 @@ Figures figuresOnOverlay(const Fight& fight) {
   const Box seen = room.seen().moved(view ? view->shake : Vec2{});
   const Vec2 scale{fight.world.overlaySize.x / seen.width(), fight.world.overlaySize.y / seen.height()};
   const auto onOverlay = [&](const Fighter& fighter) {
-    const Box body = fighter.body();
-    return Box{(body.left + figureReach.left - seen.left) * scale.x, (body.top + figureReach.top - seen.top) * scale.y,
-               (body.right + figureReach.right - seen.left) * scale.x,
-               (body.bottom + figureReach.bottom - seen.top) * scale.y};
+    const Box figure = grown(fighter.body(), figureReach);
+    return Box{(figure.left - seen.left) * scale.x, (figure.top - seen.top) * scale.y,
+               (figure.right - seen.left) * scale.x, (figure.bottom - seen.top) * scale.y};
   };
   return {onOverlay(*fight.player1), onOverlay(*fight.player2)};
 }
@@ -115,8 +120,11 @@ void drawBar(Layer& overlay, const Box& box, double percent, Colour background, 
 
 void drawKi(Layer& overlay, const Panel& panel, const KiPlace& place, double ki, const Figures& figures) {
   // The bar with its trim, and the digit beside it.
-  const Box covered{std::min(place.bar.left - 12, place.digit.x - 20), std::min(place.bar.top - 6, place.digit.y - 20),
-                    place.bar.right + 12, std::max(place.bar.bottom + 6, place.digit.y + 20)};
+  const Box trimmed = grown(place.bar, trimReach);
+  constexpr double digitReach = 20;
+  const Box covered{std::min(trimmed.left, place.digit.x - digitReach),
+                    std::min(trimmed.top, place.digit.y - digitReach), trimmed.right,
+                    std::max(trimmed.bottom, place.digit.y + digitReach)};
   const double alpha = givingWay(covered, figures);
   // A hit can push ki past the maximum until the next step clamps it.
   const bool overflowing = engine::greater(ki, maxKi);
@@ -136,7 +144,7 @@ void drawKi(Layer& overlay, const Panel& panel, const KiPlace& place, double ki,
 
 void drawPanel(Layer& overlay, const Panel& panel, const Fighter& fighter, const Figures& figures) {
   const Box& health = panel.health;
-  const double alpha = givingWay({health.left - 12, health.top - 6, health.right + 12, health.bottom + 6}, figures);
+  const double alpha = givingWay(grown(health, trimReach), figures);
   drawBar(overlay, health, fighter.hp, dark, red, green, alpha);
   drawFrame(overlay, health, 3, alpha);
   overlay.emplace_back(engine::SpriteDraw{&sHealthTrim, 0, {health.left, health.top}, {1, 1}, 0, alpha});
@@ -152,10 +160,9 @@ void drawHud(const Director& director, Layer& overlay) {
   const auto drawBanner = [&](const engine::Sprite& banner, double halfWidth) {
     constexpr Vec2 centre{320, 180};
     constexpr double halfHeight = 35;
-    const double alpha = std::min(director.transparence, 1.0) *
-                         givingWay({centre.x - halfWidth, centre.y - halfHeight, centre.x + halfWidth,
-                                    centre.y + halfHeight},
-                                   figures);
+    const double alpha =
+        std::min(director.transparence, 1.0) *
+        givingWay({centre.x - halfWidth, centre.y - halfHeight, centre.x + halfWidth, centre.y + halfHeight}, figures);
     overlay.emplace_back(engine::SpriteDraw{.sprite = &banner, .position = centre, .angle = 1, .alpha = alpha});
   };
   constexpr double resultHalfWidth = 248;

@@ -75,7 +75,8 @@ void TouchPad::drawOverlay(engine::Layer& overlay) const {
   const double strength = inUse ? usedStrength : unusedStrength;
   for (const Icon& icon : icons) {
     if (!icon.shows || icon.shows(player_)) {
-      overlay.emplace_back(engine::SpriteDraw{.sprite = &icon.sprite, .position = icon.over.centre(), .alpha = strength});
+      overlay.emplace_back(
+          engine::SpriteDraw{.sprite = &icon.sprite, .position = icon.over.centre(), .alpha = strength});
     }
   }
 }

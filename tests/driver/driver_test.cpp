@@ -24,7 +24,8 @@ TEST(Driver, TracesWhatAFrameLeaves) {
   EXPECT_THAT(trace, testing::EndsWith(R"("made":[{"kind":"objBullet4","x":885,"y":679,"sprite":"sKiBlast2"}],)"
                                        R"("sounds":["soundKi"]})"
                                        "\n"));
-  EXPECT_THAT(traceOf("trace on; run 1"), HasSubstr(R"("room":"MainMenu","camera":null,"view":null,"p1":null,"p2":null)"));
+  EXPECT_THAT(traceOf("trace on; run 1"),
+              HasSubstr(R"("room":"MainMenu","camera":null,"view":null,"p1":null,"p2":null)"));
 }
 
 TEST(Driver, OneSeedGivesOneRun) {

@@ -89,8 +89,7 @@ void paintDirection(cairo_t* cr, std::optional<int> direction, int side, Vec2 at
 }
 
 void paintSpecials(cairo_t* cr) {
-  paintSheet(cr, "SPECIALS",
-             "On the keyboard player 1 also has direct keys: Z for 2, X for 3, and V for 1 or 4.");
+  paintSheet(cr, "SPECIALS", "On the keyboard player 1 also has direct keys: Z for 2, X for 3, and V for 1 or 4.");
   caption(cr, "With more than 100 ki: hold Charge, hold the direction, then press Ki blast.", {sheet.centre().x, 469},
           14, mist);
   caption(cr, "IN THE AIR", {sheet.left + 18, 116}, 15, brass.body, Align::left);
