@@ -159,14 +159,15 @@ void drawHud(const Director& director, Layer& overlay) {
   const Figures figures = figuresOnOverlay(fight);
   const auto drawBanner = [&](const engine::Sprite& banner, double halfWidth) {
     constexpr Vec2 centre{320, 180};
-    constexpr double halfHeight = 35;
+    constexpr double halfHeight = 33;
     const double alpha =
         std::min(director.transparence, 1.0) *
         givingWay({centre.x - halfWidth, centre.y - halfHeight, centre.x + halfWidth, centre.y + halfHeight}, figures);
     overlay.emplace_back(engine::SpriteDraw{.sprite = &banner, .position = centre, .angle = 1, .alpha = alpha});
   };
-  constexpr double resultHalfWidth = 248;
-  constexpr double roundHalfWidth = 200;
+  // The plates that bear the words; the feathers at their ends hide little.
+  constexpr double resultHalfWidth = 178;
+  constexpr double roundHalfWidth = 130;
   if (director.player1Won) drawBanner(sWin, resultHalfWidth);
   if (director.player2Won) drawBanner(sLose, resultHalfWidth);
   if (engine::less(director.transparence, 1)) {

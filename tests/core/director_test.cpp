@@ -182,6 +182,11 @@ TEST_F(Rounds, TheDisplayGivesWayToAFigureBehindItAndComesBack) {
     }
     return found;
   };
+  // The fighters hold their start points clear of the round banner.
+  script("fight versus objTavlo1 objVexa2; run 50");
+  EXPECT_THAT(opacities(sRound1), ElementsAre(testing::DoubleEq(director()->transparence)));
+  run(introFrames - 50);
+
   // Side 1 flies up at the left wall, behind its own bars, then comes down again.
   script("set p1.x 650; set p1.y 470; set p1.state 5; run 1");
   EXPECT_THAT(opacities(sHealthTrim), ElementsAre(testing::DoubleEq(0.3), 1));
