@@ -28,7 +28,11 @@ Director::Director(const Context& context)
     : Instance(objCamara, (side1Start + side2Start) * 0.5), fight{context, *this} {
   engine::Room& room = fight.world.room();
   room.viewsEnabled = true;
-  room.views[0] = {.visible = true, .size = fightViewSize, .target = this, .keptInsideRoom = true};
+  room.views[0] = {
+      .visible = true, .size = fightViewSize, .target = this, .targetPlace = fightViewTarget, .keptInsideRoom = true};
+  // The camera is pointed once the frame's steps, motion and hits are done, so that the view shows where the fighters
+  // stand and what the camera mode has become.
+  room.aimViews = [this] { pointCamera(); };
 }
 
 /// The debug keys.
@@ -43,7 +47,6 @@ void Director::onStep() {
   const Globals& globals = fight.globals;
   if (globals.pause) restartAfterAbandonedPause();
   fight.world.frameRate = fightFrameRate;
-  pointCamera();
   if (globals.round1) runIntro(soundRoundOne);
   if (globals.round2) runIntro(soundRoundTwo);
   if (globals.round3) runIntro(soundFinalRound);
@@ -63,8 +66,10 @@ void Director::pointCamera() {
   view.keptInsideRoom = !cinematic;
   if (cinematic) {
     view.target = fight.special == side1.cinematic ? fight.player1 : fight.player2;
+    view.targetPlace = {};
   } else {
     view.target = this;
+    view.targetPlace = fightViewTarget;
     moveTo((fight.player1->position() + fight.player2->position()) * 0.5);
   }
 }

@@ -12,12 +12,17 @@ void Input::beginFrame(const InputSnapshot& snapshot, std::span<const TouchRegio
 
   const auto touch = [&](Vec2 onScreen) {
     const Vec2 point{onScreen.x * overlaySize.x / screenSize.x, onScreen.y * overlaySize.y / screenSize.y};
+    bool worked = false;
     for (const TouchRegion& region : regions) {
-      if (region.area.contains(point)) keys_.set(region.key, true);
+      if (!region.area.contains(point)) continue;
+      keys_.set(region.key, true);
+      worked = true;
     }
+    return worked;
   };
-  if (snapshot.pointerDown) touch(snapshot.pointer);
+  if (snapshot.pointerDown && touch(snapshot.pointer)) everTouched_ = true;
   for (const Vec2 finger : snapshot.fingers) touch(finger);
+  if (!snapshot.fingers.empty()) everTouched_ = true;
 }
 
 }  // namespace engine

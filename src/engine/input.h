@@ -77,12 +77,16 @@ class Input {
   Button pointerButton() const { return {pointerDownBefore_, now_.pointerDown}; }
   Vec2 pointerOnScreen() const { return now_.pointer; }
 
+  /// Whether a finger has touched the screen, or the pointer has worked a touch region, since the game began.
+  bool everTouched() const { return everTouched_; }
+
  private:
   InputSnapshot now_;
   EnumSet<Key> keys_;
   EnumSet<Key> keysBefore_;
   std::array<EnumSet<PadButton>, padSlots> padButtonsBefore_;
   bool pointerDownBefore_ = false;
+  bool everTouched_ = false;
 };
 
 }  // namespace engine

@@ -16,10 +16,11 @@ Box Room::seen() const {
 }
 
 void Room::followTargets() {
+  if (aimViews) aimViews();
   for (View& view : views) {
     if (view.target && !view.target->inPlay()) view.target = nullptr;
     if (!view.target) continue;
-    view.position = view.target->position() - view.size * 0.5;
+    view.position = view.target->position() - view.targetPlace - view.size * 0.5;
     if (view.keptInsideRoom) {
       view.position.x = std::min(std::max(view.position.x, 0.0), size.x - view.size.x);
       view.position.y = std::min(std::max(view.position.y, 0.0), size.y - view.size.y);

@@ -27,7 +27,8 @@ struct View {
   bool visible = false;
   Vec2 position;  ///< Top left corner, in the room.
   Vec2 size;
-  const Instance* target = nullptr;  ///< The view centres on it at the end of each frame.
+  const Instance* target = nullptr;  ///< The view is placed around it at the end of each frame.
+  Vec2 targetPlace;                  ///< Where the target then stands, from the view's centre.
   bool keptInsideRoom = false;
   Vec2 shake;  ///< Added to the position when the view is drawn.
   double angle = 0;
@@ -44,6 +45,8 @@ struct Room {
   /// With views off, the whole room is seen.
   bool viewsEnabled = false;
   std::array<View, viewCount> views;
+  /// Runs at the end of each frame, when everything has moved, just before the views follow their targets.
+  std::function<void()> aimViews;
 
   std::vector<TouchRegion> touchRegions;
 

@@ -52,7 +52,7 @@ class ControlsScreen : public BindingsScreen {
   void drawColumn(engine::Layer& layer, int column, core::Device device) const override {
     int row = 0;
     for (const Glyphs& glyphs : {attack, block, charge, kiBlast, teleport, transform}) {
-      drawGlyph(layer, glyphs.of(device), {layout::controlsColumns[column], layout::controlsRows[row++]});
+      drawGlyph(layer, glyphs.of(device), {layout::bindingsColumns[column], layout::controlsRows[row++]});
     }
   }
 };

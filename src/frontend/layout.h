@@ -40,7 +40,8 @@ inline constexpr engine::Vec2 backButton{1200, 38};
 inline constexpr engine::Vec2 congratsExit{640, 566};
 
 // The bindings screens. Arrays of two hold side 1, then side 2.
-inline constexpr std::array<double, 2> controlsColumns{480, 760};
+/// Each side's tab stands over its column, in the same place on both screens.
+inline constexpr std::array<double, 2> bindingsColumns{456, 772};
 inline constexpr std::array<double, 6> controlsRows{118, 184, 248, 312, 376, 440};
 
 struct SpecialsRow {

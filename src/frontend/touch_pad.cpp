@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/controls.h"
 #include "frontend/sprites.h"
 
 namespace frontend {
@@ -66,10 +67,17 @@ TouchPad::TouchPad(engine::World& world, const Fighter& player) : Instance(objGa
                                key_special2, key_special3,  key_special4, key_special1, key_pause};
 }
 
+/// Until someone touches the screen the icons only hint that they are there, so that a fight played on keys or a pad
+/// reads clearly; they stay as faint while a pad steers side 1 and touches move nothing.
 void TouchPad::drawOverlay(engine::Layer& overlay) const {
+  const engine::Input& input = player_.fight.world.input;
+  const bool inUse = input.everTouched() && !core::side1Device(input).isPad();
+  const double strength = inUse ? usedStrength : unusedStrength;
   for (const Icon& icon : icons) {
-    if (!icon.shows || icon.shows(player_))
-      overlay.emplace_back(engine::SpriteDraw{&icon.sprite, 0, icon.over.centre()});
+    if (!icon.shows || icon.shows(player_)) {
+      overlay.emplace_back(
+          engine::SpriteDraw{.sprite = &icon.sprite, .position = icon.over.centre(), .alpha = strength});
+    }
   }
 }
 

@@ -8,6 +8,10 @@ namespace frontend {
 /// its move. A region acts whether or not its icon shows. The regions belong to the room, so they act in no other.
 class TouchPad : public engine::Instance {
  public:
+  /// The icons' opacity once the screen has been touched, and before or while a pad is in use.
+  static constexpr double usedStrength = 1;
+  static constexpr double unusedStrength = 0.2;
+
   TouchPad(engine::World& world, const core::Fighter& player);
 
   void drawOverlay(engine::Layer& overlay) const override;

@@ -8,7 +8,9 @@
 namespace core {
 namespace {
 
+using engine::Box;
 using engine::Key;
+using engine::Vec2;
 using testing::ElementsAre;
 
 class Rounds : public testing::Test, public support::Play {
@@ -121,14 +123,88 @@ TEST_F(Rounds, PausingAsTheRoundEndsDoesNotKeepTheDecidedRound) {
   EXPECT_EQ(p2().hp, 100);
 }
 
-TEST_F(Rounds, TheCameraHoldsBothFightersOrClosesInOnOne) {
-  script("set p1.x 0; set p2.x 2000; set p2.y 0; set p2.state EnemyState_Fly; run 1");
-  for (const Fighter* fighter : {&p1(), &p2()}) EXPECT_TRUE(picture().view.contains(fighter->position()));
-
+TEST_F(Rounds, TheCameraClosesInOnACaster) {
   fight().special = CameraMode::side1Cinematic;
   run();
   EXPECT_EQ(picture().view.centre(), p1().position());
   EXPECT_EQ(picture().view.width(), 500);
+}
+
+/// Each side pressed against a wall, flown up to the ceiling over the other, or both: every frame shows both bodies.
+TEST_F(Rounds, BothFightersStayWholeInViewAtTheWallsAndTheCeiling) {
+  struct Case {
+    std::string setUp;
+    std::vector<Key> held;
+    Vec2 side1Reaches, side2Reaches;  ///< A step of the body by which it would touch a wall, or none.
+  };
+  constexpr Vec2 left{-5, 0};
+  constexpr Vec2 right{5, 0};
+  constexpr Vec2 up{0, -5};
+  constexpr Vec2 none{};
+  const std::vector<Case> cases{
+      {"", {Key::A, Key::Right}, left, right},
+      {"set p1.x 1150; set p2.x 750", {Key::D, Key::Left}, right, left},
+      {"set p1.y 600; set p1.state 5", {Key::W, Key::A, Key::Right}, left, right},
+      {"set p2.y 600; set p2.state 393", {Key::Up, Key::Right, Key::A}, left, right},
+      {"set p1.x 900; set p2.x 900; set p1.y 500; set p1.state 5", {Key::W}, up, none},
+      {"set p2.x 1000; set p1.x 1000; set p2.y 500; set p2.state 393", {Key::Up}, none, up},
+  };
+  for (const Case& each : cases) {
+    begin(Character::Tavlo, Character::Vexa);
+    script(each.setUp);
+    for (const Key key : each.held) hold(key);
+    for (int frame = 0; frame < 150; ++frame) {
+      run();
+      const Box view = picture().view;
+      for (const Fighter* fighter : {&p1(), &p2()}) {
+        const Box body = fighter->body();
+        ASSERT_TRUE(body.left >= view.left && body.right <= view.right && body.top >= view.top &&
+                    body.bottom <= view.bottom)
+            << each.setUp << ": " << fighter->kind().name << " in frame " << frame;
+      }
+    }
+    for (const auto& [fighter, step] : {std::pair{&p1(), each.side1Reaches}, {&p2(), each.side2Reaches}}) {
+      if (step != none) {
+        EXPECT_TRUE(touchesWall(fighter->body(step))) << each.setUp << ": " << fighter->kind().name;
+      }
+    }
+    for (const Key key : each.held) release(key);
+  }
+}
+
+TEST_F(Rounds, TheDisplayGivesWayToAFigureBehindItAndComesBack) {
+  // The opacity of each draw of the sprite on the overlay, in painting order.
+  const auto opacities = [&](const engine::Sprite& sprite) {
+    std::vector<double> found;
+    for (const engine::DrawCommand& command : picture().overlay) {
+      const auto* draw = std::get_if<engine::SpriteDraw>(&command);
+      if (draw && draw->sprite == &sprite) found.push_back(draw->alpha);
+    }
+    return found;
+  };
+  // The fighters hold their start points clear of the round banner.
+  script("fight versus objTavlo1 objVexa2; run 50");
+  EXPECT_THAT(opacities(sRound1), ElementsAre(testing::DoubleEq(director()->transparence)));
+  run(introFrames - 50);
+
+  // Side 1 flies up at the left wall, behind its own bars, then comes down again.
+  script("set p1.x 650; set p1.y 470; set p1.state 5; run 1");
+  EXPECT_THAT(opacities(sHealthTrim), ElementsAre(testing::DoubleEq(0.3), 1));
+  std::vector<double> kiBar{opacities(sKiTrim).at(0)};
+  for (int y = 480; y <= 704; y += 4) {
+    script("set p1.y " + std::to_string(y) + "; run 1");
+    kiBar.push_back(opacities(sKiTrim).at(0));
+    EXPECT_EQ(opacities(sKiTrim).at(1), 1) << "side 2's bar at " << y;
+  }
+  EXPECT_DOUBLE_EQ(kiBar.front(), 0.3);
+  EXPECT_TRUE(std::ranges::is_sorted(kiBar));
+  EXPECT_TRUE(std::ranges::any_of(kiBar, [](double alpha) { return alpha > 0.4 && alpha < 0.9; }));
+  EXPECT_EQ(kiBar.back(), 1);
+  EXPECT_THAT(opacities(sHealthTrim), ElementsAre(1, 1));
+
+  // A result banner stays for seconds, so it gives way too.
+  script("set p1.x 900; set p1.y 560; set p2.hp 0; run 1");
+  EXPECT_THAT(opacities(sWin), ElementsAre(testing::Lt(0.5)));
 }
 
 TEST_F(Rounds, KiPastTheMaximumKeepsOnlySide1sDigit) {

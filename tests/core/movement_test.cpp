@@ -104,7 +104,9 @@ TEST_F(Movement, LeavingASliverOfOverlapSlowlyEnds) {
 }
 
 TEST_F(Movement, OverlappingFightersStayOutOfTheWallsAndCanPartAnywhere) {
-  for (const double x : {628, 660, 900, 1260}) {
+  constexpr double leftmost = freeSpace.left - bodyBox.left;
+  constexpr double rightmost = freeSpace.right - bodyBox.right;
+  for (const double x : {leftmost, leftmost + 32, 900., rightmost}) {
     for (const double lastSpeed : {-25, -10, 0, 10}) {
       for (const Key way : {Key::A, Key::D}) {
         begin(Character::Pemric, Character::Vexa);

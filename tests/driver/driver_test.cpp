@@ -17,13 +17,15 @@ TEST(Driver, TracesWhatAFrameLeaves) {
   const std::string trace = traceOf(
       "fight versus objTavlo1 objVexa2  # a comment\n\nrun 101; set p2.x 900; key B down; run 1; trace on; run 1;"
       "trace off; run 5");
-  EXPECT_THAT(trace, testing::StartsWith(R"({"frame":103,"room":"Fight_LocalVS","camera":0,"p1":{"kind":"objTavlo1",)"
+  EXPECT_THAT(trace, testing::StartsWith(R"({"frame":103,"room":"Fight_LocalVS","camera":0,)"
+                                         R"("view":{"x":482,"y":440,"w":640,"h":360},"p1":{"kind":"objTavlo1",)"
                                          R"("x":704,"y":704,"xspeed":0,"yspeed":0.2,"hp":100,"ki":100,"form":0,)"
                                          R"("state":2,"action":1,"combo":0,"sprite":"TavloIdle","picture":0.4,)"));
   EXPECT_THAT(trace, testing::EndsWith(R"("made":[{"kind":"objBullet4","x":885,"y":679,"sprite":"sKiBlast2"}],)"
                                        R"("sounds":["soundKi"]})"
                                        "\n"));
-  EXPECT_THAT(traceOf("trace on; run 1"), HasSubstr(R"("room":"MainMenu","camera":null,"p1":null,"p2":null)"));
+  EXPECT_THAT(traceOf("trace on; run 1"),
+              HasSubstr(R"("room":"MainMenu","camera":null,"view":null,"p1":null,"p2":null)"));
 }
 
 TEST(Driver, OneSeedGivesOneRun) {

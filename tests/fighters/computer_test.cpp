@@ -117,7 +117,7 @@ TEST_F(Computer, TheAirApproachMatchesHeightBeforeItCrosses) {
 /// Jumping out of a volley leaves its recovery pending, to fire into whatever the computer does next.
 TEST_F(Computer, ADecisionThatCutsItsOwnCinematicShortDoesNotFreezeTheFight) {
   int cutShort = 0;
-  for (int seed = 0; seed < 40; ++seed) {
+  for (int seed = 100; seed < 160; ++seed) {  // seeds among which it happens
     beginAgainst(Character::Tavlo, seed);
     for (int frame = 0; frame < 1500 && p1().hp > 0; ++frame) {
       const bool wasCasting = isCasting() && fight().special == CameraMode::side2Cinematic;

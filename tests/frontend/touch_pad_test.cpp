@@ -1,5 +1,7 @@
 #include <map>
+#include <set>
 
+#include "frontend/touch_pad.h"
 #include "menus.h"
 
 namespace {
@@ -71,6 +73,46 @@ TEST(TouchPad, IconsFollowKiFootingAndForm) {
   }
   fighter.form = 1;
   EXPECT_FALSE(play.shows("sTouchTransform"));
+}
+
+TEST(TouchPad, IconsAreFaintUntilTheScreenIsTouchedAndWhileAPadSteers) {
+  constexpr double faint = frontend::TouchPad::unusedStrength;
+  constexpr double full = frontend::TouchPad::usedStrength;
+  const auto strengths = [](Menus& play) {
+    std::set<double> found;
+    for (const engine::SpriteDraw& draw : play.draws()) {
+      if (draw.sprite->name.starts_with("sTouch")) found.insert(draw.alpha);
+    }
+    return found;
+  };
+  const auto clickAt = [](Menus& play, engine::Vec2 onScreen) {
+    play.devices().movePointer(onScreen);
+    play.devices().setPointerButton(true);
+    play.run();
+    play.devices().setPointerButton(false);
+    play.run();
+  };
+  constexpr engine::Vec2 acrossTheSky{640, 300};  // in no region
+  constexpr engine::Vec2 onTheCross{60, 480};
+
+  Menus play;
+  play.script("fight simple objTavlo1 objIA_Plom; run 2");
+  EXPECT_EQ(strengths(play), std::set{faint});
+  clickAt(play, acrossTheSky);
+  EXPECT_EQ(strengths(play), std::set{faint}) << "the mouse has worked no region";
+  clickAt(play, onTheCross);
+  EXPECT_EQ(strengths(play), std::set{full});
+  for (const int slot : {0, 4, 1}) {
+    play.script("pad " + std::to_string(slot) + " connect; run 1");
+    EXPECT_EQ(strengths(play), std::set{slot == 1 ? full : faint}) << "pad " << slot;
+    play.script("pad " + std::to_string(slot) + " disconnect; run 1");
+  }
+  play.script("fight simple objTavlo1 objIA_Plom; run 2");
+  EXPECT_EQ(strengths(play), std::set{full}) << "a new fight remembers";
+
+  Menus touched;
+  touched.script("fight simple objTavlo1 objIA_Plom; touch 1 640 300 down; run 1; touch 1 640 300 up; run 1");
+  EXPECT_EQ(strengths(touched), std::set{full}) << "a finger anywhere";
 }
 
 }  // namespace

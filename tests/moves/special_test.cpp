@@ -13,9 +13,9 @@ using moves::SpecialRow;
 using support::Casting;
 
 constexpr double floorY = Casting::floorY;
-constexpr double ceilingY = 434;
-constexpr double leftWallX = 628;
-constexpr double rightWallX = 1260;
+constexpr double ceilingY = core::freeSpace.top - core::bodyBox.top;
+constexpr double leftWallX = core::freeSpace.left - core::bodyBox.left;
+constexpr double rightWallX = core::freeSpace.right - core::bodyBox.right;
 
 template <class Check>
 void forEverySpecialBothWays(Check check) {
@@ -126,7 +126,8 @@ TEST(Special, ABlinkNeverLandsInAWall) {
   forEverySpecialBothWays([](const SpecialRow& row, int direction) {
     if (row.blink == moves::CasterBlink::staysPut) return;
     const double wall = direction == core::right ? rightWallX : leftWallX;
-    for (const double room : {0, 105, 520, 570}) {
+    constexpr double span = rightWallX - leftWallX;
+    for (const double room : {0., 105., span - 112, span - 62}) {
       for (const double y : {ceilingY, floorY}) {
         Casting play(row.routine);
         const double x = wall - direction * room;
@@ -172,7 +173,7 @@ TEST(Special, SpeedsHandedOnByWindUpsAndRushes) {
     Casting play(expected.controller, expected.look);
     core::Fighter& caster = play.self();
     SCOPED_TRACE(caster.kind().name);
-    play.arrange({750, 680}, {rightWallX, ceilingY});
+    play.arrange({750, 700}, {rightWallX, ceilingY});
     play.enter(caster.special(expected.special));
     play.runOutState();
     EXPECT_NEAR(caster.xspeed, expected.atRelease, 1e-9);
@@ -184,7 +185,7 @@ TEST(Special, SpeedsHandedOnByWindUpsAndRushes) {
 
 TEST(Special, AKeyCastsWithoutKiAndKeepsTheWalk) {
   Casting play(Controller::side1, Look::Faldor);
-  play.arrange({leftWallX, floorY}, {rightWallX, floorY});
+  play.arrange({leftWallX, floorY}, {rightWallX, ceilingY});
   play.script("set p1.ki 0; key D down; key Z down; run 1");
   EXPECT_EQ(play.runOutState(), 51);
   EXPECT_EQ(play.self().x, leftWallX + 510);

@@ -39,18 +39,35 @@ void writeFighter(std::ostream& out, const core::Fighter& fighter) {
   out << R"(,"picture":)" << tidy(fighter.clock.position()) << R"(,"mirror":)" << fighter.mirror << '}';
 }
 
+/// View 0 as it is drawn, shake included, or null while the whole room is seen.
+void writeView(std::ostream& out, const engine::Room& room) {
+  out << R"(,"view":)";
+  const engine::View& view = room.views[0];
+  if (!room.viewsEnabled || !view.visible) {
+    out << "null";
+    return;
+  }
+  const engine::Vec2 corner = view.position + view.shake;
+  out << R"({"x":)" << tidy(corner.x) << R"(,"y":)" << tidy(corner.y) << R"(,"w":)" << tidy(view.size.x) << R"(,"h":)"
+      << tidy(view.size.y) << '}';
+}
+
 }  // namespace
 
 void writeTrace(std::ostream& out, long long frame, const engine::World& world) {
   out << std::setprecision(13);
   out << R"({"frame":)" << frame << R"(,"room":)" << std::quoted(world.definition(world.room().id).name);
   if (const core::Director* director = core::Director::of(world)) {
-    out << R"(,"camera":)" << static_cast<int>(director->fight.special) << R"(,"p1":)";
+    out << R"(,"camera":)" << static_cast<int>(director->fight.special);
+    writeView(out, world.room());
+    out << R"(,"p1":)";
     writeFighter(out, *director->fight.player1);
     out << R"(,"p2":)";
     writeFighter(out, *director->fight.player2);
   } else {
-    out << R"(,"camera":null,"p1":null,"p2":null)";
+    out << R"(,"camera":null)";
+    writeView(out, world.room());
+    out << R"(,"p1":null,"p2":null)";
   }
 
   const char* separator = "";

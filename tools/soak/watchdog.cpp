@@ -4,6 +4,7 @@
 
 #include "art/artwork.h"
 #include "fighters/fighters.h"
+#include "framing.h"
 #include "moves/move_states.h"
 
 namespace soak {
@@ -36,6 +37,7 @@ void Watchdog::check(const engine::World& world) {
 
   if (const core::Director* director = core::Director::of(world)) {
     checkRound(*director);
+    checkFraming(*director);
     return;
   }
   for (const engine::Audio::Voice& voice : world.audio.voices()) {

@@ -47,7 +47,7 @@ constexpr std::array<SpecialRow, 4> specials{{
     {"Toward the opponent", 0},
 }};
 
-void paintSheet(cairo_t* cr, std::string_view title, const std::array<double, 2>& columns, std::string_view footnote) {
+void paintSheet(cairo_t* cr, std::string_view title, std::string_view footnote) {
   {
     const Placed screen(cr, {}, layout::bindingsRoom.x / layout::menuRoom.x);
     paintSky(cr, Hour::night);
@@ -56,7 +56,7 @@ void paintSheet(cairo_t* cr, std::string_view title, const std::array<double, 2>
   }
   panel(cr, sheet, 1.6);
   for (int side = 0; side < 2; ++side) {
-    const Placed placed(cr, {columns[side], sheet.top});
+    const Placed placed(cr, {layout::bindingsColumns[side], sheet.top});
     plate(cr, around(84, 14), sideTones[side], cream, 1.5);
     label(cr, "PLAYER " + std::to_string(side + 1), {}, 19, white);
   }
@@ -73,7 +73,7 @@ void paintRow(cairo_t* cr, const Row& row, double y) {
 }
 
 void paintControls(cairo_t* cr) {
-  paintSheet(cr, "CONTROLS", layout::controlsColumns,
+  paintSheet(cr, "CONTROLS",
              "Move with the left stick, W A S D or the arrow keys. Jump with the bottom button, W or Up.");
   for (std::size_t row = 0; row < controls.size(); ++row) paintRow(cr, controls[row], layout::controlsRows[row]);
 }
@@ -89,8 +89,7 @@ void paintDirection(cairo_t* cr, std::optional<int> direction, int side, Vec2 at
 }
 
 void paintSpecials(cairo_t* cr) {
-  paintSheet(cr, "SPECIALS", {456, 772},
-             "On the keyboard player 1 also has direct keys: Z for 2, X for 3, and V for 1 or 4.");
+  paintSheet(cr, "SPECIALS", "On the keyboard player 1 also has direct keys: Z for 2, X for 3, and V for 1 or 4.");
   caption(cr, "With more than 100 ki: hold Charge, hold the direction, then press Ki blast.", {sheet.centre().x, 469},
           14, mist);
   caption(cr, "IN THE AIR", {sheet.left + 18, 116}, 15, brass.body, Align::left);

@@ -36,14 +36,26 @@ Paint key(std::string_view name, double size = 42, double halfWidth = 29) {
   };
 }
 
-/// A wide key that bears a line with an arrowhead at its left end.
-Paint arrowKey(bool hooked) {
-  return [hooked](cairo_t* cr) {
+/// A wide key that bears a hooked line with an arrowhead at its left end.
+Paint enterKey() {
+  return [](cairo_t* cr) {
     key("", 1, 36)(cr);
-    polyline(cr, {{-10, 0}, {19, 0}, {19, hooked ? -16.0 : 0.0}});
+    polyline(cr, {{-10, 0}, {19, 0}, {19, -16}});
     stroke(cr, ink, 6);
     polygon(cr, {{-23, 0}, {-7, -12}, {-7, 12}});
     fill(cr, ink);
+  };
+}
+
+/// A wide key that bears a tag pointing left with a cross in it, unlike any arrow key.
+Paint eraseKey() {
+  return [](cairo_t* cr) {
+    key("", 1, 36)(cr);
+    polygon(cr, {{-24, -3}, {-11, -17}, {22, -17}, {22, 11}, {-11, 11}});
+    stroke(cr, ink, 4.5);
+    polyline(cr, {{-1, -10}, {11, 4}});
+    polyline(cr, {{11, -10}, {-1, 4}});
+    stroke(cr, ink, 4.5);
   };
 }
 
@@ -154,8 +166,8 @@ void addGlyphs(Catalogue& catalogue) {
       {&PS4_R2, trigger("R2")},
       {&PS4_Right_Stick, stick("R3")},
       {&L1_R1, both(shoulder("L1"), shoulder("R1"), 41)},
-      {&Keyboard_Enter, arrowKey(true)},
-      {&Keyboard_Backspace, arrowKey(false)},
+      {&Keyboard_Enter, enterKey()},
+      {&Keyboard_Backspace, eraseKey()},
       {&Keyboard_Esc, key("Esc", 34, 36)},
       {&Keyboard_Space, key("Space", 25, 39)},
       {&Keyboard_H, key("H")},

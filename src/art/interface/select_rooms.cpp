@@ -112,7 +112,7 @@ Artwork framedFace(core::Character character) {
 
 void paintHighlight(cairo_t* cr, int side) {
   const Colour colour = side == 0 ? rgb(0xff0000) : rgb(0x0000ff);
-  constexpr Box box = around(25, 30);
+  constexpr Box box = around(25, 25);  // no taller than the face and its frame
   rectangle(cr, box);
   setLinear(cr, {box.left, box.top}, {box.right, box.bottom},
             {{0, rgb(0)}, {0.35, colour}, {0.65, colour}, {1, rgb(0)}});
