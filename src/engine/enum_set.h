@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace engine {
 
@@ -9,11 +10,19 @@ template <class Enum>
 class EnumSet {
  public:
   constexpr EnumSet() = default;
+  constexpr EnumSet(std::initializer_list<Enum> values) {
+    for (const Enum value : values) bits_ |= bit(value);
+  }
 
   constexpr bool has(Enum value) const { return (bits_ & bit(value)) != 0; }
+  constexpr bool empty() const { return bits_ == 0; }
   constexpr void set(Enum value, bool member) { bits_ = member ? bits_ | bit(value) : bits_ & ~bit(value); }
 
   friend constexpr EnumSet operator^(EnumSet a, EnumSet b) { return EnumSet(a.bits_ ^ b.bits_); }
+  friend constexpr EnumSet operator|(EnumSet a, EnumSet b) { return EnumSet(a.bits_ | b.bits_); }
+  friend constexpr EnumSet operator&(EnumSet a, EnumSet b) { return EnumSet(a.bits_ & b.bits_); }
+  /// The values of the first set that the second lacks.
+  friend constexpr EnumSet operator-(EnumSet a, EnumSet b) { return EnumSet(a.bits_ & ~b.bits_); }
 
  private:
   constexpr explicit EnumSet(std::uint64_t bits) : bits_(bits) {}

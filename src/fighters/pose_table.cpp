@@ -1,10 +1,10 @@
 #include "fighters/pose_table.h"
 
 #include <array>
-#include <cstdint>
-#include <initializer_list>
 #include <optional>
 #include <stdexcept>
+
+#include "engine/enum_set.h"
 
 namespace fighters {
 namespace {
@@ -20,31 +20,9 @@ constexpr int perSecond(int pictures) {
   return AnimationClock::perSecond(pictures);
 }
 
-/// A set of the values of a small enumeration.
-template <class Value>
-class Set {
- public:
-  constexpr Set() = default;
-  constexpr Set(std::initializer_list<Value> values) {
-    for (const Value value : values) bits_ |= bit(value);
-  }
-
-  constexpr bool has(Value value) const { return (bits_ & bit(value)) != 0; }
-  constexpr bool empty() const { return bits_ == 0; }
-  constexpr Set operator|(Set other) const { return Set(bits_ | other.bits_); }
-  constexpr Set operator-(Set other) const { return Set(bits_ & ~other.bits_); }
-  constexpr Set operator&(Set other) const { return Set(bits_ & other.bits_); }
-
- private:
-  constexpr explicit Set(std::uint64_t bits) : bits_(bits) {}
-  static constexpr std::uint64_t bit(Value value) { return std::uint64_t{1} << static_cast<int>(value); }
-
-  std::uint64_t bits_ = 0;
-};
-
-using Controllers = Set<Controller>;
-using Looks = Set<Look>;
-using Poses = Set<Pose>;
+using Controllers = engine::EnumSet<Controller>;
+using Looks = engine::EnumSet<Look>;
+using Poses = engine::EnumSet<Pose>;
 
 constexpr Controllers side1{Controller::side1};
 constexpr Controllers side2{Controller::side2};
