@@ -14,13 +14,49 @@ namespace {
 
 using core::Fighter;
 
+void endBlockStun(Fighter& self) {
+  self.canHurt = true;
+  if (self.button(core::Control::block).held()) {
+    self.state = self.grounded ? self.states.block : self.states.airBlock;
+  } else {
+    self.rest();
+  }
+}
+
+void onHumanTimer(Fighter& self, int slot) {
+  switch (slot) {
+    case core::groundStunTimer: self.state = self.states.normal; break;
+    case core::airStunTimer: self.state = self.states.fly; break;
+    case core::teleportTimer: self.canTeleport = true; break;
+    case core::blockStunTimer: endBlockStun(self); break;
+    default: break;
+  }
+}
+
+/// What the one frame step does otherwise for a fighter steered by a player and one steered by the computer.
+struct Steering {
+  bool readsInput;
+  bool reseedsWhenMade;                      ///< Each computer fighter rolls its dice afresh.
+  bool silencesChargeOutsideCharge;          ///< Else the states that leave a charge stop its hum.
+  void (*onTimer)(Fighter& self, int slot);  ///< The timers that are not the same for everyone.
+};
+
+constexpr Steering humanSteering{
+    .readsInput = true, .reseedsWhenMade = false, .silencesChargeOutsideCharge = false, .onTimer = onHumanTimer};
+constexpr Steering computerSteering{
+    .readsInput = false, .reseedsWhenMade = true, .silencesChargeOutsideCharge = true, .onTimer = decide};
+
+constexpr const Steering& steeringOf(core::Controller controller) {
+  return controller == core::Controller::computer ? computerSteering : humanSteering;
+}
+
 /// The one frame step and the timer handlers of all 54 fighter kinds.
 class SteeredFighter final : public Fighter {
  public:
   SteeredFighter(core::Fight& inFight, const core::FighterKind& fighterKind)
       : Fighter(inFight, fighterKind, moves::moveTableOf(fighterKind)) {
     sprite = &idleSpriteOf(fighterKind);
-    if (isIA()) fight.world.random.reseed();
+    if (steering().reseedsWhenMade) fight.world.random.reseed();
   }
 
   /// A pending timer acts on whatever state is running when it fires.
@@ -32,20 +68,19 @@ class SteeredFighter final : public Fighter {
       closeComboWindow();
     } else if (slot == core::hurtGuardTimer) {
       canHurt = true;
-    } else if (isIA()) {
-      decide(*this, slot);
     } else {
-      onHumanTimer(slot);
+      steering().onTimer(*this, slot);
     }
     // The state that was cut short would have ended the cinematic. Nobody can act until something does.
     if (state != interrupted && fight.special == side.cinematic) fight.endCinematic();
   }
 
   void onStep() override {
-    if (!isIA()) static_cast<core::InputFlags&>(*this) = core::readInputFlags(fight.world.input, controller);
+    if (steering().readsInput)
+      static_cast<core::InputFlags&>(*this) = core::readInputFlags(fight.world.input, controller);
     ki = std::clamp(ki, 0.0, core::maxKi);
     if (engine::sign(xspeed) != 0) lastSpeed = xspeed;
-    if (isIA() && state != moves.charge) stopChargeSounds();
+    if (steering().silencesChargeOutsideCharge && state != moves.charge) stopChargeSounds();
     grounded = core::touchesWall(body({0, footingReach}));
     // A pause must not keep a room that the director has just thrown away.
     if (input_pause && !fight.world.isLeavingRoom()) {
@@ -59,6 +94,8 @@ class SteeredFighter final : public Fighter {
 
  private:
   static constexpr double footingReach = 10;
+
+  const Steering& steering() const { return steeringOf(controller); }
 
   void runState() {
     if (const core::StateRoutine shared = core::findSharedState(state)) {
@@ -74,25 +111,6 @@ class SteeredFighter final : public Fighter {
     canAttack = true;
     canAttack2 = canAttack3 = false;
     combo = 0;
-  }
-
-  void onHumanTimer(int slot) {
-    switch (slot) {
-      case core::groundStunTimer: state = states.normal; break;
-      case core::airStunTimer: state = states.fly; break;
-      case core::teleportTimer: canTeleport = true; break;
-      case core::blockStunTimer: endBlockStun(); break;
-      default: break;
-    }
-  }
-
-  void endBlockStun() {
-    canHurt = true;
-    if (button(core::Control::block).held()) {
-      state = grounded ? states.block : states.airBlock;
-    } else {
-      rest();
-    }
   }
 };
 
