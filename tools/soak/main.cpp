@@ -107,6 +107,7 @@ Tally runAll(const std::vector<soak::Plan>& plans, Clock::duration deadline) {
   std::atomic<std::size_t> workersLeft = workerCount;
   std::vector<Lane> lanes(workerCount);
   std::vector<std::jthread> workers;
+  workers.reserve(workerCount);
   for (Lane& lane : lanes) {
     workers.emplace_back([&] {
       for (std::size_t index = next++; index < plans.size(); index = next++) {
