@@ -163,8 +163,8 @@ Tally runUnseenMoves(const soak::StateSet& seen, Clock::duration deadline) {
   soak::StateSet directed;
   for (const moves::MoveState& state : moves::allMoveStates()) {
     const moves::Routine& routine = state.routine;
-    if (!seen[routine.index])
-      directed.set(routine.move < moves::Move::special1hold ? routine.index : specialOf(routine));
+    if (seen[routine.index]) continue;
+    directed.set(routine.move < moves::Move::special1hold ? routine.index : specialOf(routine));
   }
   std::vector<soak::Plan> plans;
   for (core::StateIndex move = 0; move < core::stateCount; ++move) {

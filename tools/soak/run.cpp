@@ -1,6 +1,5 @@
 #include "run.h"
 
-#include <algorithm>
 #include <array>
 #include <span>
 
@@ -32,12 +31,12 @@ struct Player {
 
 constexpr auto menuKeys =
     std::to_array<std::string_view>({"W", "A", "S", "S", "D", "Enter", "Enter", "Space", "H", "Backspace", "Esc"});
+constexpr auto debugKeys = std::to_array<std::string_view>({"Q", "E", "E", "E", "F1", "F5"});
+
 /// The round intro, in which nobody can act.
 constexpr int introFrames = 101;
 /// Enough for any special, and short of full, where a charge would end at once.
 constexpr int spareKi = 200;
-
-constexpr auto debugKeys = std::to_array<std::string_view>({"Q", "E", "E", "E", "F1", "F5"});
 
 class Run {
  public:
