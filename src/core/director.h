@@ -16,7 +16,8 @@ class Director : public engine::Instance {
   explicit Director(const Context& context);
 
   /// The director of the running room, or null outside a fight.
-  static Director* of(const engine::World& world) { return static_cast<Director*>(world.first(objCamara)); }
+  static Director* of(engine::World& world) { return static_cast<Director*>(world.first(objCamara)); }
+  static const Director* of(const engine::World& world) { return static_cast<const Director*>(world.first(objCamara)); }
 
   void onTimer(int slot) override;
   void onInput() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -10,7 +11,8 @@
 namespace engine {
 
 /// Collects device events between frames and turns them into one snapshot a frame. No edge is lost: a tap shorter
-/// than a frame is down in one snapshot and up in the next.
+/// than a frame is down in one snapshot and up in the next, and a release and a new press between two frames are a
+/// release in one snapshot and a press in the next.
 class Devices {
  public:
   using FingerId = std::int64_t;
@@ -37,28 +39,39 @@ class Devices {
   const InputSnapshot& take();
 
  private:
-  template <class Enum>
+  /// Counts for each button the changes that the snapshots have yet to show, and shows one of them a frame, so that
+  /// a button that changes several times between two frames still gives every press and every release. `last` is
+  /// the enumeration's last value.
+  template <class Enum, Enum last>
   class Latch {
    public:
     void set(Enum button, bool down) {
+      if (down == isDown(button)) return;
       actual_.set(button, down);
-      if (down != shown_.has(button)) due_.set(button, true);
+      ++unshown_[index(button)];
+      ++unshownInAll_;
     }
     void releaseAll() {
-      actual_ = {};
-      due_ = shown_;
+      for (std::size_t button = 0; button < unshown_.size(); ++button) set(static_cast<Enum>(button), false);
     }
     bool isDown(Enum button) const { return actual_.has(button); }
     EnumSet<Enum> take() {
-      shown_ = shown_ ^ due_;
-      due_ = shown_ ^ actual_;
+      for (std::size_t button = 0; unshownInAll_ > 0 && button < unshown_.size(); ++button) {
+        if (unshown_[button] == 0) continue;
+        --unshown_[button];
+        --unshownInAll_;
+        shown_.set(static_cast<Enum>(button), !shown_.has(static_cast<Enum>(button)));
+      }
       return shown_;
     }
 
    private:
+    static constexpr std::size_t index(Enum button) { return static_cast<std::size_t>(button); }
+
     EnumSet<Enum> actual_;
     EnumSet<Enum> shown_;
-    EnumSet<Enum> due_;  ///< Changes that the next snapshot must show, even if they have been undone since.
+    std::array<int, static_cast<std::size_t>(last) + 1> unshown_{};
+    int unshownInAll_ = 0;
   };
 
   enum class PointerButton { main };
@@ -73,9 +86,9 @@ class Devices {
   Finger* findFinger(FingerId id);
 
   InputSnapshot snapshot_;
-  Latch<Key> keys_;
-  std::array<Latch<PadButton>, padSlots> padButtons_;
-  Latch<PointerButton> pointer_;
+  Latch<Key, Key::F5> keys_;
+  std::array<Latch<PadButton, PadButton::dright>, padSlots> padButtons_;
+  Latch<PointerButton, PointerButton::main> pointer_;
   std::vector<Finger> fingers_;
   std::optional<FingerId> pointerFinger_;
 };

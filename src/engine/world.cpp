@@ -131,14 +131,14 @@ Instance& World::add(std::unique_ptr<Instance> instance) {
   return *room_->instances.emplace_back(std::move(instance));
 }
 
-Instance* World::first(const Kind& kind) const {
+Instance* World::first(const Kind& kind) {
   for (const auto& instance : room_->instances) {
     if (instance->inPlay() && instance->is(kind)) return instance.get();
   }
   return nullptr;
 }
 
-Instance* World::nearest(const Kind& kind, Vec2 to) const {
+Instance* World::nearest(const Kind& kind, Vec2 to) {
   Instance* best = nullptr;
   double bestDistance = std::numeric_limits<double>::infinity();
   forEach(kind, [&](Instance& instance) {
@@ -156,11 +156,11 @@ bool World::touches(const Instance& self, const Kind& kind) const {
   return found;
 }
 
-void World::destroyAll(const Kind& kind) const {
+void World::destroyAll(const Kind& kind) {
   forEach(kind, [](Instance& instance) { instance.destroy(); });
 }
 
-void World::deactivateAll(const Kind& kind) const {
+void World::deactivateAll(const Kind& kind) {
   forEach(kind, [](Instance& instance) { instance.deactivate(); });
 }
 

@@ -74,28 +74,40 @@ class World {
     return static_cast<T&>(add(std::make_unique<T>(std::forward<Args>(args)...)));
   }
 
+  // What a const world hands out is const, so that whatever only watches the game cannot change it.
+
   template <class Visit>
-  void forEach(const Kind& kind, Visit&& visit) const {
+  void forEach(const Kind& kind, Visit&& visit) {
     forEach([&](Instance& instance) {
       if (instance.is(kind)) visit(instance);
     });
   }
+  template <class Visit>
+  void forEach(const Kind& kind, Visit&& visit) const {
+    mutableSelf().forEach(kind, [&](const Instance& instance) { visit(instance); });
+  }
 
   /// Visits the instances of a kind that overlap `self`, for as long as `self` stays in play.
   template <class Visit>
-  void forEachTouching(const Instance& self, const Kind& kind, Visit&& visit) const {
+  void forEachTouching(const Instance& self, const Kind& kind, Visit&& visit) {
     forEach(kind, [&](Instance& other) {
       if (self.inPlay() && &other != &self && overlaps(self.shape(), other.shape())) visit(other);
     });
   }
+  template <class Visit>
+  void forEachTouching(const Instance& self, const Kind& kind, Visit&& visit) const {
+    mutableSelf().forEachTouching(self, kind, [&](const Instance& other) { visit(other); });
+  }
 
-  Instance* first(const Kind& kind) const;
+  Instance* first(const Kind& kind);
+  const Instance* first(const Kind& kind) const { return mutableSelf().first(kind); }
   /// Of two equally near instances, the older.
-  Instance* nearest(const Kind& kind, Vec2 to) const;
+  Instance* nearest(const Kind& kind, Vec2 to);
+  const Instance* nearest(const Kind& kind, Vec2 to) const { return mutableSelf().nearest(kind, to); }
   bool exists(const Kind& kind) const { return first(kind) != nullptr; }
   bool touches(const Instance& self, const Kind& kind) const;
-  void destroyAll(const Kind& kind) const;
-  void deactivateAll(const Kind& kind) const;
+  void destroyAll(const Kind& kind);
+  void deactivateAll(const Kind& kind);
   std::span<const Creation> creations() const { return creations_; }
 
   /// The pointer in room coordinates.
@@ -113,12 +125,19 @@ class World {
   Vec2 overlaySize{640, 360};
 
  private:
+  /// For the const members above, which hand on only const instances.
+  World& mutableSelf() const { return const_cast<World&>(*this); }  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+
   template <class Visit>
-  void forEach(Visit&& visit) const {
+  void forEach(Visit&& visit) {
     // By index: a handler may create instances.
     for (std::size_t i = 0; i < room_->instances.size(); ++i) {  // NOLINT(modernize-loop-convert)
       if (Instance& instance = *room_->instances[i]; instance.inPlay()) visit(instance);
     }
+  }
+  template <class Visit>
+  void forEach(Visit&& visit) const {
+    mutableSelf().forEach([&](const Instance& instance) { visit(instance); });
   }
 
   Instance& add(std::unique_ptr<Instance> instance);

@@ -1,7 +1,8 @@
 #include "fighters/fighters.h"
 
 #include <algorithm>
-#include <cassert>
+#include <stdexcept>
+#include <string>
 
 #include "core/motion.h"
 #include "core/states/shared_states.h"
@@ -103,7 +104,10 @@ class SteeredFighter final : public Fighter {
       return;
     }
     const moves::MoveState* move = moves::findMoveState(state);
-    assert(move && "every state that is stored has a routine");
+    if (!move) {
+      throw std::logic_error(std::string(kind().name) + " is in state " + std::to_string(state) +
+                             ", which has no routine");
+    }
     move->run(*this);
   }
 

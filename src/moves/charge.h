@@ -37,6 +37,7 @@ struct ChargeRow {
 /// Rejects a bad row at compile time.
 template <std::size_t Count>
 consteval std::array<ChargeRow, Count> chargeTable(const ChargeRow (&rows)[Count]) {
+  requireOneRowAnIndex(rows);
   for (const ChargeRow& row : rows) {
     if (row.routine.move != Move::charge && row.routine.move != Move::aircharge) {
       throw std::invalid_argument("not a charge");

@@ -37,6 +37,7 @@ template <class Row, std::size_t Count>
 consteval std::array<Row, Count> meleeTable(core::Controller controller, std::initializer_list<Move> moves,
                                             const Row (&rows)[Count]) {
   if (Count != moves.size() * core::characterCount) throw std::invalid_argument("too few or too many rows");
+  requireOneRowAnIndex(rows);
 
   std::array<std::array<bool, meleeMoveCount>, core::characterCount> seen{};
   std::array<Row, Count> table = std::to_array(rows);

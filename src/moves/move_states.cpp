@@ -1,7 +1,8 @@
 #include "moves/move_states.h"
 
 #include <array>
-#include <cassert>
+#include <stdexcept>
+#include <string>
 
 #include "moves/charge.h"
 #include "moves/computer_melee.h"
@@ -49,14 +50,12 @@ void enterInto(MoveTable& table, const Routine& routine) {
 
 struct Registry {
   std::vector<MoveState> states = bindRows();
-  std::array<const MoveState*, core::stateCount> byIndex{};
+  std::vector<const MoveState*> byIndex = indexByState(states);
   std::array<std::array<MoveTable, core::characterCount>, core::controllerCount> tables;
 
   Registry() {
     for (const MoveState& state : states) {
       const Routine& routine = state.routine;
-      assert(!byIndex[routine.index] && "two rows with one state index");
-      byIndex[routine.index] = &state;
       if (routine.listed) {
         enterInto(tables[static_cast<int>(routine.controller)][static_cast<int>(routine.character)], routine);
       }
@@ -70,6 +69,19 @@ const Registry& registry() {
 }
 
 }  // namespace
+
+std::vector<const MoveState*> indexByState(std::span<const MoveState> states) {
+  std::vector<const MoveState*> byIndex(core::stateCount);
+  for (const MoveState& state : states) {
+    const MoveState*& slot = byIndex[state.routine.index];
+    if (slot) {
+      throw std::logic_error("two rows with one state index, " + std::to_string(state.routine.index) + ": " +
+                             std::string(slot->routine.name) + " and " + std::string(state.routine.name));
+    }
+    slot = &state;
+  }
+  return byIndex;
+}
 
 std::span<const MoveState> allMoveStates() {
   return registry().states;

@@ -29,6 +29,10 @@ struct MoveState {
   std::vector<Cue> cues;  ///< One for each form in which the move can run.
 };
 
+/// The rows by their state index, null where there is none. Throws std::logic_error, naming the rows, if two have
+/// one index.
+std::vector<const MoveState*> indexByState(std::span<const MoveState> states);
+
 std::span<const MoveState> allMoveStates();
 /// Null if the index is not that of a move.
 const MoveState* findMoveState(core::StateIndex index);

@@ -23,6 +23,7 @@ struct OwnHoldRow {
 /// Rejects a bad row at compile time.
 template <std::size_t Count>
 consteval std::array<OwnHoldRow, Count> ownHoldTable(const OwnHoldRow (&rows)[Count]) {
+  requireOneRowAnIndex(rows);
   for (const OwnHoldRow& row : rows) {
     if (row.routine.move < Move::special1hold || row.end <= 0) throw std::invalid_argument("not a hold");
     if (row.push != 0 && !row.setsFacing) throw std::invalid_argument("a push needs a direction");

@@ -86,4 +86,17 @@ struct Routine {
   }
 };
 
+/// Rejects, at compile time, a table in which two rows have one state index. The move registry checks the rows of
+/// different tables against each other when it is built.
+template <class Row, std::size_t Count>
+consteval void requireOneRowAnIndex(const Row (&rows)[Count]) {
+  for (std::size_t first = 0; first < Count; ++first) {
+    for (std::size_t second = first + 1; second < Count; ++second) {
+      if (rows[first].routine.index == rows[second].routine.index) {
+        throw std::invalid_argument("two rows with one state index");
+      }
+    }
+  }
+}
+
 }  // namespace moves

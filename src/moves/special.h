@@ -102,6 +102,7 @@ consteval void checkSpecial(const SpecialRow& row) {
 template <std::size_t Count>
 consteval std::array<SpecialRow, Count> specialTable(std::span<const TrailSprites> trails,
                                                      const SpecialRow (&rows)[Count]) {
+  requireOneRowAnIndex(rows);
   std::array<SpecialRow, Count> table = std::to_array(rows);
   for (SpecialRow& row : table) {
     const auto own = std::ranges::find(trails, row.routine.character, &TrailSprites::character);

@@ -41,6 +41,7 @@ struct TransformationRow {
 /// Rejects a bad row at compile time.
 template <std::size_t Count>
 consteval std::array<TransformationRow, Count> transformationTable(const TransformationRow (&rows)[Count]) {
+  requireOneRowAnIndex(rows);
   for (const TransformationRow& row : rows) {
     const int formMax = core::formMaxOf(row.routine.character);
     if (row.routine.move != Move::transform || formMax == 0) throw std::invalid_argument("not a transformation");

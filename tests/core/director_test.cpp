@@ -68,7 +68,7 @@ TEST_F(Rounds, AMatchIsBestOfThree) {
       ASSERT_TRUE(started(*voices[round]));
       run(introFrames);
       tap(knockOuts[round]);
-      EXPECT_EQ(finishRound(), 300);
+      EXPECT_EQ(finishRound(), 300) << "five seconds at 60 frames a second";
     }
     EXPECT_EQ(world().room().id, room::Character_Select_LocalVS);
     EXPECT_FALSE(world().audio.isPlaying(soundMusic1));
@@ -110,7 +110,7 @@ TEST_F(Rounds, AKnockOutInTheAirLosesTheFormAndRestartsTheCountOnLanding) {
   tap(Key::Q);
   EXPECT_EQ(p1().sprite->name, "TavloDamage5");
   EXPECT_GT(runUntil([&] { return started(soundDead); }), 20);
-  EXPECT_EQ(finishRound(), 300);
+  EXPECT_EQ(finishRound(), 300) << "five seconds at 60 frames a second";
 }
 
 TEST_F(Rounds, PausingAsTheRoundEndsDoesNotKeepTheDecidedRound) {

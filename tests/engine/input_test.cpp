@@ -7,14 +7,18 @@ namespace {
 
 class InputTest : public testing::Test {
  protected:
-  /// Runs frames and spells out what the button did in each: P pressed, h held, R released, . nothing.
+  /// P pressed, h held, R released, . nothing.
+  static char letter(Button button) {
+    return button.pressed() ? 'P' : button.held() ? 'h' : button.released() ? 'R' : '.';
+  }
+
+  /// Runs frames and spells out what the button did in each.
   template <class Read>
   std::string watch(int frames, Read read) {
     std::string seen;
     for (; frames > 0; --frames) {
       input.beginFrame(devices.take(), regions, {640, 360});
-      const Button button = read();
-      seen += button.pressed() ? 'P' : button.held() ? 'h' : button.released() ? 'R' : '.';
+      seen += letter(read());
     }
     return seen;
   }
@@ -41,10 +45,46 @@ TEST_F(InputTest, NoEdgeIsLostBetweenTwoFrames) {
 
   devices.releaseAll();
   EXPECT_EQ(watch(2, Key::A), "R.");
+  devices.setKey(Key::A, true);
+  devices.releaseAll();
+  EXPECT_EQ(watch(3, Key::A), "PR.") << "losing the focus keeps a press that came before it";
 
   devices.fingerDown(1, {20, 20});
   devices.fingerUp(1);
   EXPECT_EQ(watch(3, Key::W), "PR.");
+}
+
+TEST_F(InputTest, EveryPressAndReleaseBetweenTwoFramesReachesTheGame) {
+  struct Case {
+    bool heldBefore;
+    std::string_view changes;  ///< d down, u up, all between the same two frames.
+    std::string_view seen;
+  };
+  const std::array cases{
+      Case{false, "dud", "PRPh"}, Case{true, "udu", "RPR."}, Case{true, "ududu", "RPRPR."},
+      Case{false, "duudd", "PRPh"},  // Repeats of a state are no changes.
+  };
+  devices.connectPad(1);
+  for (const Case& test : cases) {
+    const auto setAll = [&](bool down) {
+      devices.setKey(Key::Enter, down);
+      devices.setPointerButton(down);
+      devices.setPadButton(1, PadButton::bottom, down);
+    };
+    setAll(test.heldBefore);
+    watch(3, Key::Enter);
+    for (const char change : test.changes) setAll(change == 'd');
+    std::string key, pointer, pad;
+    for (std::size_t frame = 0; frame < test.seen.size(); ++frame) {
+      input.beginFrame(devices.take(), regions, {640, 360});
+      key += letter(input.key(Key::Enter));
+      pointer += letter(input.pointerButton());
+      pad += letter(input.padButton(1, PadButton::bottom));
+    }
+    EXPECT_EQ(key, test.seen) << test.changes;
+    EXPECT_EQ(pointer, test.seen) << test.changes;
+    EXPECT_EQ(pad, test.seen) << test.changes;
+  }
 }
 
 TEST_F(InputTest, AnUnpluggedPadLetsGoAndStaysSilent) {

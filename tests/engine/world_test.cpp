@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 namespace engine {
 namespace {
 
@@ -186,6 +188,20 @@ TEST(Shapes, FollowMirrorAndAngleAndDoNotOverlapWhereTheyOnlyTouch) {
   EXPECT_TRUE(overlaps(Shape(ray, {}, {-1, 1}, 0), dot(-50, 0)));
   EXPECT_FALSE(overlaps(Shape(ray), dot(101, 0)));
   EXPECT_DOUBLE_EQ(distance(ray, {103, 6, 110, 10}), 5);
+}
+
+TEST_F(WorldTest, AConstWorldHandsOutConstInstancesAndAMutableOneTheSameInstances) {
+  const World& watched = world;
+  static_assert(std::is_same_v<decltype(watched.first(child)), const Instance*>);
+  static_assert(std::is_same_v<decltype(watched.nearest(child, {})), const Instance*>);
+  watched.forEach(child,
+                  [](auto& instance) { static_assert(std::is_const_v<std::remove_reference_t<decltype(instance)>>); });
+
+  Probe& near = make("near", {10, 0});
+  make("far", {90, 0});
+  EXPECT_EQ(watched.first(parent), &near);
+  EXPECT_EQ(watched.nearest(child, {80, 0}), world.nearest(child, {80, 0}));
+  EXPECT_NE(watched.nearest(child, {80, 0}), &near);
 }
 
 }  // namespace

@@ -155,6 +155,17 @@ TEST(Select, BackUndoesAPickBeforeItLeavesAndSide2NeverLeaves) {
   EXPECT_EQ(play.room(), "Character_Select_LocalVS");
 }
 
+TEST(Select, APickMashedBetweenTwoFramesCounts) {
+  Menus play;
+  play.type("S S");
+  play.script("key Enter down");
+  play.settle();
+  ASSERT_EQ(play.room(), "Character_Select_LocalVS");
+  play.script("key Enter up; key Enter down; key Enter up");
+  play.settle();
+  EXPECT_NE(play.globals().player1Character, nullptr);
+}
+
 TEST(Select, WithoutAPadOnlyAPressOnAFacePicks) {
   Menus play;
   play.type("S Enter Enter");

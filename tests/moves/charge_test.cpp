@@ -59,10 +59,10 @@ TEST(Charge, KiComesFromTheAuraFrameThroughTheFrameOfLettingGo) {
     Casting play(Controller::side1, look);
     play.startCharge();
     EXPECT_EQ(play.runUntil([&] { return core::hasChargeAura(play.self()); }), frames);
-    EXPECT_EQ(play.self().ki, 200.5);
+    EXPECT_EQ(play.self().ki, 200.5) << "the cast's 200, and half a point in the aura's frame";
     play.release(play.key(Control::charge));
     play.run(5);
-    EXPECT_EQ(play.self().ki, 201);
+    EXPECT_EQ(play.self().ki, 201) << "and another half in the frame of letting go";
   }
 }
 

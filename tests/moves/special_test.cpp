@@ -44,7 +44,7 @@ bool hurts(const SpecialRow& row, int direction, Vec2 offset) {
 
 void expectCleanEnd(Casting& play) {
   ASSERT_GE(play.runOutState(), 0);
-  EXPECT_EQ(play.self().ki, 100);
+  EXPECT_EQ(play.self().ki, 100) << "the cast's 200 less the special's price of 100";
   EXPECT_EQ(play.fight().special, play.self().side.cinematic);
   ASSERT_TRUE(play.runUntilAtRest());
   play.run();

@@ -66,10 +66,11 @@ TEST_F(Pacer, KeepsTheRoomsRateOnEveryDisplay) {
 TEST_F(Pacer, MakesUpForAHitchButNotForAStall) {
   frame(60);
   clock.pass(55ms);
-  EXPECT_EQ(frame(60), 3);
+  EXPECT_EQ(frame(60), 3) << "55 ms hold three ticks at 60 a second";
 
+  // At most four ticks at once: a stall is made up for by a fifteenth of a second at 60 a second, and no more.
   clock.pass(5s);
-  EXPECT_EQ(frame(60), platform::Pacer::mostTicksAtOnce);
+  EXPECT_EQ(frame(60), 4);
   const double resumed = clock.seconds();
   for (int i = 0; i < 60; ++i) ASSERT_EQ(frame(60), 1);
   EXPECT_NEAR(clock.seconds() - resumed, 1, 0.001);

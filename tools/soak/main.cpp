@@ -1,11 +1,18 @@
-// soak [RUNS [SEED]] plays at random and checks every frame. Each 720 runs are every single match, every local-versus
-// match and 72 wanders through the menus, in an order that the seed decides.
+// soak [RUNS [SEED [DEADLINE]]] plays at random and checks every frame. Each 720 runs are every single match, every
+// local-versus match and 72 wanders through the menus, in an order that the seed decides. A run that takes longer
+// than DEADLINE seconds, 60 by default, has hung: the soak names it and stops.
 
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <limits>
+#include <map>
 #include <mutex>
+#include <span>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "driver/driver.h"
@@ -47,10 +54,12 @@ struct Tally {
   long long frames = 0;
   int failures = 0;
   soak::StateSet statesSeen;
+  std::map<std::string, int> cutOffs;  ///< By the reason.
 
   void add(const soak::Plan& plan, const soak::Outcome& outcome) {
     frames += outcome.frames;
     statesSeen |= outcome.statesSeen;
+    if (!outcome.cutOff.empty()) ++cutOffs[outcome.cutOff];
     if (outcome.failure.empty()) return;
     std::cout << "# FAILED with seed " << plan.seed << " in frame " << outcome.frames << ": " << outcome.failure
               << '\n';
@@ -58,22 +67,73 @@ struct Tally {
   }
 };
 
-Tally runAll(const std::vector<soak::Plan>& plans) {
+using Clock = std::chrono::steady_clock;
+
+/// What one worker is running, for the deadline.
+struct Lane {
+  static constexpr std::size_t idle = std::numeric_limits<std::size_t>::max();
+
+  std::atomic<Clock::rep> startedAt = 0;
+  std::atomic<std::size_t> plan = idle;  ///< Set after `startedAt`, so that the two never mislead together.
+  soak::Progress progress;
+};
+
+/// A run can hang in a frame that never ends, where no check inside it can see. Another thread names it from the
+/// frames that it has finished, and since the worker cannot be stopped, the soak ends there.
+[[noreturn]] void reportHang(const soak::Plan& plan, long long frames, Clock::duration deadline) {
+  std::cout << "# FAILED with seed " << plan.seed << ": frame " << frames + 1 << " has not ended after "
+            << std::chrono::duration_cast<std::chrono::seconds>(deadline).count() << " s\n"
+            << soak::scriptUpTo(plan, frames) << std::flush;
+  std::_Exit(1);
+}
+
+void watchLanes(const std::vector<soak::Plan>& plans, std::span<const Lane> lanes, Clock::duration deadline,
+                const std::atomic<std::size_t>& workersLeft) {
+  while (workersLeft > 0) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    for (const Lane& lane : lanes) {
+      const std::size_t plan = lane.plan;
+      if (plan == Lane::idle || Clock::now().time_since_epoch().count() - lane.startedAt <= deadline.count()) continue;
+      reportHang(plans[plan], lane.progress.frames, deadline);
+    }
+  }
+}
+
+Tally runAll(const std::vector<soak::Plan>& plans, Clock::duration deadline) {
   Tally tally;
   std::mutex tallyMutex;
   std::atomic<std::size_t> next = 0;
-  std::vector<std::jthread> workers(std::max(std::thread::hardware_concurrency(), 1U));
-  for (std::jthread& worker : workers) {
-    worker = std::jthread([&] {
+  const std::size_t workerCount = std::max(std::thread::hardware_concurrency(), 1U);
+  std::atomic<std::size_t> workersLeft = workerCount;
+  std::vector<Lane> lanes(workerCount);
+  std::vector<std::jthread> workers;
+  workers.reserve(workerCount);
+  for (Lane& lane : lanes) {
+    workers.emplace_back([&] {
       for (std::size_t index = next++; index < plans.size(); index = next++) {
-        const soak::Outcome outcome = soak::run(plans[index]);
+        lane.progress.frames = 0;
+        lane.startedAt = Clock::now().time_since_epoch().count();
+        lane.plan = index;
+        const soak::Outcome outcome = soak::run(plans[index], &lane.progress);
+        lane.plan = Lane::idle;
         const std::scoped_lock lock(tallyMutex);
         tally.add(plans[index], outcome);
       }
+      --workersLeft;
     });
   }
+  watchLanes(plans, lanes, deadline, workersLeft);
   workers.clear();
   return tally;
+}
+
+void reportCutOffs(const std::map<std::string, int>& cutOffs) {
+  int all = 0;
+  for (const auto& [reason, count] : cutOffs) all += count;
+  std::cout << "# matches cut off at " << soak::longestRun << " frames: " << all;
+  const char* separator = ", ";
+  for (const auto& [reason, count] : cutOffs) std::cout << std::exchange(separator, "; ") << count << ' ' << reason;
+  std::cout << '\n';
 }
 
 void reportUnseenMoves(const soak::StateSet& seen) {
@@ -84,23 +144,64 @@ void reportUnseenMoves(const soak::StateSet& seen) {
   std::cout << '\n';
 }
 
+/// The special that leads to an own hold.
+core::StateIndex specialOf(const moves::Routine& hold) {
+  constexpr int specials = static_cast<int>(moves::Move::special1hold) - static_cast<int>(moves::Move::special1);
+  const auto special = static_cast<moves::Move>(static_cast<int>(hold.move) - specials);
+  for (const moves::MoveState& state : moves::allMoveStates()) {
+    const moves::Routine& routine = state.routine;
+    if (routine.controller == hold.controller && routine.character == hold.character && routine.form == hold.form &&
+        routine.move == special) {
+      return routine.index;
+    }
+  }
+  return hold.index;
+}
+
+/// Plays each move that random play has not reached by itself. A hold is reached through its special.
+Tally runUnseenMoves(const soak::StateSet& seen, Clock::duration deadline) {
+  soak::StateSet directed;
+  for (const moves::MoveState& state : moves::allMoveStates()) {
+    const moves::Routine& routine = state.routine;
+    if (seen[routine.index]) continue;
+    directed.set(routine.move < moves::Move::special1hold ? routine.index : specialOf(routine));
+  }
+  std::vector<soak::Plan> plans;
+  for (core::StateIndex move = 0; move < core::stateCount; ++move) {
+    if (directed[move]) plans.push_back(soak::directedPlan(move));
+  }
+  Tally tally = runAll(plans, deadline);
+  tally.statesSeen |= seen;
+  std::cout << "# " << plans.size() << " moves played directly, " << tally.failures << " failed\n";
+  for (const moves::MoveState& state : moves::allMoveStates()) {
+    if (tally.statesSeen[state.routine.index]) continue;
+    std::cout << "# FAILED: " << state.routine.name << " is never entered\n";
+    ++tally.failures;
+  }
+  return tally;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::size_t passLength = onePass().size();
   std::size_t runs = passLength;
   std::uint64_t seed = 1;
+  long long deadline = 60;
   try {
-    if (argc > 3) throw driver::BadLine("too many arguments");
+    if (argc > 4) throw driver::BadLine("too many arguments");
     if (argc > 1) runs = driver::Words(argv[1]).integer("a number of runs", 1, 10'000'000);
     if (argc > 2) seed = driver::Words(argv[2]).integer("a seed", 0, std::numeric_limits<long long>::max());
+    if (argc > 3) deadline = driver::Words(argv[3]).integer("seconds", 0, 24 * 60 * 60);
   } catch (const driver::BadLine& error) {
-    std::cerr << "soak: " << error.what() << "\nusage: soak [RUNS [SEED]]\n";
+    std::cerr << "soak: " << error.what() << "\nusage: soak [RUNS [SEED [DEADLINE]]]\n";
     return 2;
   }
 
-  const Tally tally = runAll(makePlans(runs, seed));
+  const Tally tally = runAll(makePlans(runs, seed), std::chrono::seconds(deadline));
   if (runs >= passLength) reportUnseenMoves(tally.statesSeen);
+  reportCutOffs(tally.cutOffs);
   std::cout << "# " << runs << " runs, " << tally.frames << " frames, " << tally.failures << " failed\n";
-  return tally.failures == 0 ? 0 : 1;
+  const Tally directed = runUnseenMoves(tally.statesSeen, std::chrono::seconds(deadline));
+  return tally.failures + directed.failures == 0 ? 0 : 1;
 }

@@ -3,8 +3,10 @@
 #include <array>
 #include <span>
 
+#include "core/states/shared_states.h"
 #include "driver/driver.h"
 #include "driver/words.h"
+#include "moves/move_states.h"
 
 namespace soak {
 namespace {
@@ -31,21 +33,32 @@ constexpr auto menuKeys =
     std::to_array<std::string_view>({"W", "A", "S", "S", "D", "Enter", "Enter", "Space", "H", "Backspace", "Esc"});
 constexpr auto debugKeys = std::to_array<std::string_view>({"Q", "E", "E", "E", "F1", "F5"});
 
-constexpr long long longestRun = 40'000;
+/// The round intro, in which nobody can act.
+constexpr int introFrames = 101;
+/// Enough for any special, and short of full, where a charge would end at once.
+constexpr int spareKi = 200;
 
 class Run {
  public:
-  explicit Run(const Plan& plan) : plan_(plan), random_(engine::seedsFrom(~plan.seed)) {}
+  explicit Run(const Plan& plan, Progress* progress = nullptr, long long stopAt = -1)
+      : plan_(plan), random_(engine::seedsFrom(~plan.seed)), progress_(progress), stopAt_(stopAt) {}
 
   Outcome play() {
     Outcome outcome;
     try {
       command("seed " + std::to_string(plan_.seed));
-      plan_.side1 ? playMatch() : wander();
+      if (plan_.move != core::noState) {
+        playMove();
+      } else {
+        plan_.side1 ? playMatch(outcome) : wander();
+      }
     } catch (const Violation& violation) {
       outcome.failure = violation.what();
       flushFrames();
       outcome.script = script_;
+    } catch (const Stopped&) {
+      flushFrames();
+      outcome.script = script_ + "run 1\n";
     }
     outcome.frames = driver_.frame();
     outcome.statesSeen = watchdog_.statesSeen();
@@ -59,15 +72,75 @@ class Run {
     std::string line;
   };
 
-  void playMatch() {
+  /// Thrown at the frame at which a replay stops.
+  struct Stopped {};
+
+  void playMatch(Outcome& outcome) {
     const bool versus = plan_.side2->controller == core::Controller::side2;
     command(std::string(versus ? "fight versus " : "fight simple ") + std::string(plan_.side1->kind.name) + ' ' +
             std::string(plan_.side2->kind.name));
-    while (driver_.director() && driver_.frame() < longestRun) {
+    long long lastHurt = 0;
+    double health = 0;
+    while (driver_.director()) {
+      if (driver_.frame() == longestRun) {
+        outcome.cutOff = whyNotOver(versus, driver_.frame() - lastHurt);
+        break;
+      }
       act(players_[0]);
       if (versus) act(players_[1]);
       step();
+      const core::Director* director = driver_.director();
+      if (const double now = director ? director->fight.player1->hp + director->fight.player2->hp : 0; now != health) {
+        health = now;
+        lastHurt = driver_.frame();
+      }
     }
+  }
+
+  /// Sets the move's fighter in it, in the move's form and with ki to spare, and waits for it to come to rest.
+  void playMove() {
+    const moves::MoveState& move = *moves::findMoveState(plan_.move);
+    const bool computer = move.routine.controller == core::Controller::computer;
+    command(std::string(computer ? "fight simple " : "fight versus ") + std::string(plan_.side1->kind.name) + ' ' +
+            std::string(plan_.side2->kind.name));
+    for (int frame = 0; frame < introFrames; ++frame) step();
+    const std::string self = move.routine.controller == core::Controller::side1 ? "set p1." : "set p2.";
+    command(self + "form " + std::to_string(move.cues.front().form));
+    command(self + "ki " + std::to_string(spareKi));
+    // As when a decision has just picked the move: the next one is not yet due.
+    if (computer) {
+      for (int slot = 0; slot < engine::Timers::slots; ++slot) command(self + "timer" + std::to_string(slot) + " 0");
+    }
+    command(self + "state " + std::to_string(plan_.move));
+
+    // Looked up in every frame: a knock-out ends the fight, and the fighters with it.
+    const auto fighter = [&]() -> const core::Fighter* {
+      const core::Director* director = driver_.director();
+      if (!director) return nullptr;
+      return move.routine.controller == core::Controller::side1 ? director->fight.player1 : director->fight.player2;
+    };
+    step();
+    if (!watchdog_.statesSeen()[plan_.move]) throw Violation(std::string(move.routine.name) + " does not start");
+    for (long long frame = 0; fighter() && !isAtRest(*fighter()); ++frame) {
+      if (frame == 30 * core::fightFrameRate) {
+        throw Violation(std::string(move.routine.name) + " does not end: after 30 s " +
+                        std::string(fighter()->kind().name) + " is in state " + std::to_string(fighter()->state));
+      }
+      step();
+    }
+  }
+
+  /// In a shared state other than a hold: the move is over, or a blow has cut it short.
+  static bool isAtRest(const core::Fighter& fighter) {
+    return core::findSharedState(fighter.state) && !fighter.states.isHold(fighter.state);
+  }
+
+  /// The mode, the round, and whether the fighters were still hurting each other.
+  std::string whyNotOver(bool versus, long long framesUnhurt) {
+    const core::Globals& globals = driver_.game().globals();
+    const int round = globals.round3 ? 3 : globals.round2 ? 2 : 1;
+    return std::string(versus ? "versus" : "against the computer") + " in round " + std::to_string(round) +
+           (framesUnhurt > 20 * core::fightFrameRate ? " with nobody hurt for 20 s" : " still trading blows");
   }
 
   void act(Player& player) {
@@ -135,7 +208,9 @@ class Run {
       if (due) command(release.line);
       return due;
     });
+    if (driver_.frame() == stopAt_) throw Stopped{};
     driver_.run();
+    if (progress_) progress_->frames.store(driver_.frame(), std::memory_order_relaxed);
     ++unwrittenFrames_;
     watchdog_.check(driver_.world());
   }
@@ -158,12 +233,31 @@ class Run {
   std::vector<Release> releases_;
   std::string script_;
   int unwrittenFrames_ = 0;
+  Progress* progress_;
+  long long stopAt_;
 };
 
 }  // namespace
 
-Outcome run(const Plan& plan) {
-  return Run(plan).play();
+Plan directedPlan(core::StateIndex move) {
+  const moves::Routine& routine = moves::findMoveState(move)->routine;
+  const core::FighterKind& own = core::kindOf(routine.character, routine.controller);
+  // Any opponent will do: it never moves.
+  const bool side1 = routine.controller == core::Controller::side1;
+  const core::FighterKind& opponent =
+      core::kindOf(core::Character::Tavlo, side1 ? core::Controller::side2 : core::Controller::side1);
+  return {.seed = static_cast<std::uint64_t>(move),
+          .side1 = side1 ? &own : &opponent,
+          .side2 = side1 ? &opponent : &own,
+          .move = move};
+}
+
+Outcome run(const Plan& plan, Progress* progress) {
+  return Run(plan, progress).play();
+}
+
+std::string scriptUpTo(const Plan& plan, long long frame) {
+  return Run(plan, nullptr, frame).play().script;
 }
 
 }  // namespace soak

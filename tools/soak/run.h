@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -13,16 +14,33 @@ struct Plan {
   std::uint64_t seed = 0;
   const core::FighterKind* side1 = nullptr;
   const core::FighterKind* side2 = nullptr;
+  /// Instead of random play, one fighter is put in this move, and the opponent stands still.
+  core::StateIndex move = core::noState;
 };
+
+/// A directed run of a move that random play does not reach.
+Plan directedPlan(core::StateIndex move);
 
 struct Outcome {
   long long frames = 0;
   StateSet statesSeen;
   std::string failure;  ///< Empty if the run was clean.
   std::string script;   ///< Repeats a failed run in the scenario tool.
+  std::string cutOff;   ///< Why a match was still going at the frame limit. Empty if it ended in time.
+};
+
+/// A match that is still going after this many frames is cut off.
+inline constexpr long long longestRun = 40'000;
+
+/// How far a run has got, for a watcher on another thread.
+struct Progress {
+  std::atomic<long long> frames = 0;
 };
 
 /// Plays at random through the real input path, under the watchdog.
-Outcome run(const Plan& plan);
+Outcome run(const Plan& plan, Progress* progress = nullptr);
+
+/// A scenario that repeats a run up to its given frame, which it leaves to a last `run 1`.
+std::string scriptUpTo(const Plan& plan, long long frame);
 
 }  // namespace soak

@@ -1,6 +1,8 @@
 #include "watchdog.h"
 
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "art/artwork.h"
 #include "fighters/fighters.h"
@@ -77,6 +79,7 @@ void Watchdog::checkRound(const core::Director& director) {
 }
 
 void Watchdog::checkFighter(const core::Fighter& fighter, FighterWatch& watch) {
+  checkFinite(fighter);
   const std::string_view name = fighter.kind().name;
   require(!core::touchesWall(fighter.body()), " is inside a wall", name);
   require(fighters::canRun(fighter, fighter.state), " is in a state that it does not have", name);
@@ -87,6 +90,18 @@ void Watchdog::checkFighter(const core::Fighter& fighter, FighterWatch& watch) {
   if (watch.position != fighter.position()) watch.framesInPlace = 0;
   require(watch.framesInPlace < 120 * second, " cannot move", name);
   watch.position = fighter.position();
+}
+
+/// A NaN compares false with everything, so it would slip through every other check.
+void Watchdog::checkFinite(const core::Fighter& fighter) {
+  const std::pair<const char*, double> values[]{{"x", fighter.x},           {"y", fighter.y},
+                                                {"xspeed", fighter.xspeed}, {"yspeed", fighter.yspeed},
+                                                {"hp", fighter.hp},         {"ki", fighter.ki}};
+  for (const auto& [field, value] : values) {
+    if (!std::isfinite(value)) {
+      throw Violation(std::string(fighter.kind().name) + " has " + field + ' ' + std::to_string(value));
+    }
+  }
 }
 
 }  // namespace soak

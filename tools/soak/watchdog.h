@@ -41,6 +41,7 @@ class Watchdog {
   void checkPicture(const engine::World& world);
   void checkRound(const core::Director& director);
   void checkFighter(const core::Fighter& fighter, FighterWatch& watch);
+  static void checkFinite(const core::Fighter& fighter);
 
   RoundWatch round_;
   StateSet statesSeen_;
