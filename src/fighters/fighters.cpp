@@ -41,6 +41,15 @@ class SteeredFighter final : public Fighter {
     if (state != interrupted && fight.special == side.cinematic) fight.endCinematic();
   }
 
+  void draw(engine::Layer& layer) const override {
+    if (!sprite) return;
+    Instance::draw(layer);
+    auto& shown = std::get<engine::SpriteDraw>(layer.back());
+    shown.sprite = drawnSprite(*this);
+    shown.picture = clock.pictureOf(*shown.sprite);
+    shown.airborne = !grounded;
+  }
+
   void onStep() override {
     if (!isIA()) static_cast<core::InputFlags&>(*this) = core::readInputFlags(fight.world.input, controller);
     ki = std::clamp(ki, 0.0, core::maxKi);

@@ -24,7 +24,7 @@ TEST(FighterArt, NoKeyPictureIsCutOffByItsBounds) {
     const engine::Box box = extentOf(*sprite, sprite->role == Role::Win ? sprite->pictures - 1 : sprite->firstKey);
     EXPECT_TRUE(box.left > bounds.left && box.right < bounds.right && box.top > bounds.top &&
                 box.bottom < bounds.bottom)
-        << sprite->name;
+        << sprite->name << " covers " << box.left << ", " << box.top << " to " << box.right << ", " << box.bottom;
   }
 }
 
