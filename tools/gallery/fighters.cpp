@@ -115,7 +115,7 @@ void writeRole(fighters::Role role, const std::filesystem::path& folder) {
 
 /// A fighter's twelve melee moves at the pictures on which they hit.
 void writeStrikes(core::Look look, const std::filesystem::path& file) {
-  constexpr Grid grid{12, {150, 160}};
+  constexpr Grid grid{12, {150, 210}};
   Sheet sheet(grid.size(12));
   for (const FighterSprite* sprite : fighters::allFighterSprites()) {
     if (sprite->look != look || sprite->role < fighters::Role::Combo1Attack1 ||
@@ -123,8 +123,8 @@ void writeStrikes(core::Look look, const std::filesystem::path& file) {
       continue;
     }
     const Vec2 at = grid.centre(static_cast<int>(sprite->role) - static_cast<int>(fighters::Role::Combo1Attack1));
-    sheet.draw({sprite, sprite->firstKey, at});
-    sheet.label(sprite->name, at + Vec2{0, 74});
+    sheet.draw({sprite, sprite->firstKey, at + Vec2{0, 12}});
+    sheet.label(sprite->name, at + Vec2{0, 96});
   }
   sheet.save(file);
 }

@@ -449,7 +449,14 @@ constexpr std::array<Pose, 6> flights{{
      .nearFoot = {-46, -24},
      .farFoot = {-36, -30},
      .lift = 64},
-    dash,
+    {.hips = {0, 2},
+     .lean = 30,
+     .nod = -4,
+     .nearHand = {-22, 22},
+     .farHand = {14, 14},
+     .nearFoot = {-32, -16},
+     .farFoot = {-22, -24},
+     .lift = 58},
     {.hips = {0, 2},
      .lean = 50,
      .nod = -10,
@@ -480,13 +487,112 @@ constexpr std::array<Pose, 6> flights{{
      .farFoot = {-8, -18},
      .lift = 50},
     {.hips = {0, 6},
-     .lean = 30,
-     .nod = 4,
-     .nearHand = {-26, 18},
-     .farHand = {22, 4},
-     .nearFoot = {-30, -14},
-     .farFoot = {18, -18},
-     .lift = 48},
+     .lean = 36,
+     .nod = 6,
+     .nearHand = {-30, 16},
+     .farHand = {26, 8},
+     .nearFoot = {-38, -22},
+     .farFoot = {8, -26},
+     .lift = 52},
+}};
+
+/// Hanging in the air, in the order of `Flight`.
+constexpr std::array<Pose, 6> hovers{{
+    {.hips = {0, 0},
+     .lean = 4,
+     .nearHand = {6, 20},
+     .farHand = {20, 6},
+     .nearFoot = {-6, -6},
+     .farFoot = {2, -12},
+     .lift = 14},
+    {.hips = {0, 0},
+     .lean = 2,
+     .nod = -4,
+     .nearHand = {-22, 18},
+     .farHand = {24, 16},
+     .nearFoot = {-4, -4},
+     .farFoot = {6, -10},
+     .nearGrip = open,
+     .farGrip = open,
+     .lift = 20},
+    {.hips = {0, 4},
+     .lean = 10,
+     .nearHand = {-14, 28},
+     .farHand = {26, 24},
+     .nearFoot = {-18, -8},
+     .farFoot = {14, -16},
+     .nearGrip = open,
+     .farGrip = open,
+     .lift = 24},
+    {.hips = {0, -2},
+     .lean = 8,
+     .nod = -6,
+     .nearHand = {-30, -10},
+     .farHand = {28, -16},
+     .nearFoot = {-16, -10},
+     .farFoot = {-4, -26},
+     .nearGrip = open,
+     .farGrip = open,
+     .lift = 30},
+    {.hips = {0, 6},
+     .lean = 14,
+     .nod = 10,
+     .nearHand = {10, 28},
+     .farHand = {20, 26},
+     .nearFoot = {-12, -18},
+     .farFoot = {14, -24},
+     .lift = 12},
+    {.hips = {0, 2},
+     .lean = 16,
+     .nearHand = {-16, 18},
+     .farHand = {22, 8},
+     .nearFoot = {-22, -6},
+     .farFoot = {14, -26},
+     .lift = 22},
+}};
+
+/// Going up, in the order of `Flight`.
+constexpr std::array<Pose, 6> rises{{
+    skywardPunch,
+    {.hips = {0, -2},
+     .lean = 2,
+     .nod = -16,
+     .nearHand = {-26, -22},
+     .farHand = {24, -26},
+     .nearFoot = {-4, -3},
+     .farFoot = {4, -8},
+     .nearGrip = open,
+     .farGrip = open,
+     .lift = -20},
+    {.hips = {0, -2},
+     .lean = 0,
+     .nod = -14,
+     .nearHand = {-12, 30},
+     .farHand = {10, 32},
+     .nearFoot = {-12, -3},
+     .farFoot = {10, -14},
+     .nearGrip = open,
+     .farGrip = open,
+     .lift = -24},
+    {.hips = {0, -4},
+     .lean = -6,
+     .nod = -20,
+     .nearHand = {-30, -26},
+     .farHand = {26, -30},
+     .nearFoot = {-14, -20},
+     .farFoot = {8, -28},
+     .nearGrip = open,
+     .farGrip = open,
+     .lift = -30},
+    {.hips = {0, 4},
+     .lean = 12,
+     .nod = -4,
+     .nearHand = {0, 26},
+     .farHand = {22, 18},
+     .nearFoot = {-10, -22},
+     .farFoot = {14, -30},
+     .lift = -10},
+    rise,
 }};
 
 template <class Choice, std::size_t count>
@@ -606,9 +712,9 @@ Pose aloft(Pose pose) {
 /// What stands on the floor, taken in the air: the legs hang and the cloth lifts, and the rest stays where it was.
 Pose dangling(Pose pose, const Manner& manner) {
   if (!onFloor(pose.nearFoot) && !onFloor(pose.farFoot)) return pose;
-  const double tuck = 8 + 10 * manner.weight;
+  const double tuck = 16 + 8 * manner.weight;
   pose.nearFoot = {pose.hips.x - 12 * manner.stride, -tuck};
-  pose.farFoot = {pose.hips.x + 10 * manner.stride, -tuck - 12};
+  pose.farFoot = {pose.hips.x + 10 * manner.stride, -tuck - 10};
   pose.lift += 12;
   return pose;
 }
@@ -720,7 +826,7 @@ void strike(Shot& shot, const FighterSprite& sprite, int picture) {
   const Costume& costume = costumeOf(sprite.look);
   const Manner& manner = costume.manner;
   const Strike& move = strikeOf(sprite);
-  const Pose rest = sprite.role <= Role::Combo1Attack5 ? stanceOf(costume) : carried(hover, manner);
+  const Pose rest = sprite.role <= Role::Combo1Attack5 ? stanceOf(costume) : carried(chosen(hovers, manner.flight), manner);
   if (picture < sprite.firstKey) {
     const double share = (picture + 1.5) / sprite.firstKey;
     shot.pose = blend(rest, windUpOf(move, costume), std::min(std::pow(share, 0.6 + manner.weight), 1.1));
@@ -850,7 +956,6 @@ Pose flying(const FighterSprite& sprite, Role forward, double phase, const Manne
       pose.nearHand.y += 9 * std::sin(2 * turn);
       pose.farHand.y += 9 * std::sin(2 * turn + 0.6);
       break;
-    case Flight::sprint: return striding(pose, phase, manner, 1);
     default: break;
   }
   return gliding(pose, rhythm(phase, manner));
@@ -864,14 +969,16 @@ Pose plainPose(const FighterSprite& sprite, int picture, double phase, bool airb
   const Pose stance = stanceOf(costume);
   switch (sprite.role) {
     case Role::Entrance: return entrance(costume, phase);
-    case Role::Fly: return freeHands(carried(breathing(hover, rhythm(phase, manner), 1.3 * manner.bounce), manner),
+    case Role::Fly:
+      return freeHands(carried(breathing(chosen(hovers, manner.flight), rhythm(phase, manner), 1.3 * manner.bounce), manner),
                                      {.guard = manner.guard, .handBehind = manner.handBehind});
     case Role::Left:
     case Role::Right:
       if (airborne) return flying(sprite, forward, phase, manner);
       return freeHands(sprite.role == forward ? striding(dash, phase, manner, 1) : striding(retreat, phase, manner, -1),
                        {.handBehind = manner.handBehind});
-    case Role::Up: return flailing(carried(breathing(rise, rhythm(phase, manner), 0.5), manner), manner);
+    case Role::Up:
+      return flailing(carried(breathing(chosen(rises, manner.flight), rhythm(phase, manner), 0.5), manner), manner);
     case Role::Down: return flailing(carried(breathing(fall, rhythm(phase, manner), 0.5), manner), manner);
     case Role::Ki: return blend(carried(blast, manner), stance, phase * 0.4);
     case Role::Block: return breathing(guardOf(manner), rhythm(phase, manner), 0.4);
@@ -881,7 +988,15 @@ Pose plainPose(const FighterSprite& sprite, int picture, double phase, bool airb
     case Role::Charge:
       return breathing(carried(chosen(gatherings, manner.gathering), manner), rhythm(phase, manner),
                        0.6 * manner.bounce);
-    case Role::Damage1: return blend(flailing(carried(flinch, manner, 0.5), manner), stance, phase * (0.4 + 0.4 * manner.weight));
+    case Role::Damage1: {
+      // A light body is thrown back by the blow, a heavy one barely rocks.
+      const double give = 1.35 - 0.8 * manner.weight;
+      Pose hit = flailing(carried(flinch, manner, 0.5), manner);
+      hit.hips.x *= give;
+      hit.lean = mix(manner.lean, hit.lean, give);
+      hit.nod *= give;
+      return blend(hit, stance, phase * (0.4 + 0.4 * manner.weight));
+    }
     case Role::Damage2: return tumbling(flailing(carried(folded, manner, 0.5), manner), picture, manner);
     case Role::Damage3: return tumbling(flailing(carried(flung, manner, 0.5), manner), picture, manner);
     case Role::Damage4: return tumbling(flailing(carried(sprawled, manner, 0.5), manner), picture, manner);
@@ -903,7 +1018,8 @@ Pose plainPose(const FighterSprite& sprite, int picture, double phase, bool airb
 
 /// Roles that some fighter shows both on its feet and in the air.
 bool standsOnFloor(Role role) {
-  return role != Role::Entrance && role != Role::Win && role != Role::Dead && role != Role::Left &&
+  const bool melee = role >= Role::Combo1Attack1 && role <= Role::Combo3Attack3;
+  return !melee && role != Role::Entrance && role != Role::Win && role != Role::Dead && role != Role::Left &&
          role != Role::Right;
 }
 

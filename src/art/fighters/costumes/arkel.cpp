@@ -48,7 +48,7 @@ void arm(const Figure& /*f*/, const LimbPens& limb) {
 
 // The astronomer: a scholar's hop, the robe swept wide, a finger for the stars.
 constexpr Manner manner{.sink = -1, .stride = 0.9, .lean = -4, .hunch = 6, .guard = 6, .beats = 2, .bounce = 1.5, .weight = 0.35, .flutter = 1.3, .spread = 1.25, .flight = Flight::swim, .cover = Cover::palms, .gathering = Gathering::meditate, .triumph = Triumph::pointUp, .arrival = Arrival::stretch};
-constexpr StrikeSet strikes{Blow::robeSweep, Blow::palmThrust, Blow::elbow, Blow::skywardPalm, Blow::downwardCut, Blow::airPalm, Blow::tailWhip, Blow::somersault, Blow::plunge, Blow::flyingPalm, Blow::flyingSlash, Blow::fleche};
+constexpr StrikeSet strikes{Blow::robeSweep, Blow::palmThrust, Blow::elbow, Blow::skywardPalm, Blow::downwardCut, Blow::airPalm, Blow::tailWhip, Blow::somersault, Blow::plunge, Blow::flyingSlash, Blow::flyingPalm, Blow::fleche};
 
 }  // namespace
 

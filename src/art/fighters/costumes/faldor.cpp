@@ -52,7 +52,7 @@ void arm(const Figure& /*f*/, const LimbPens& limb) {
 }
 
 // The smith: a worker's hunch, both fists coming over like a hammer on the anvil.
-constexpr Manner manner{.sink = 4, .stride = 1.15, .lean = 18, .hunch = 10, .guard = 6, .beats = 1, .bounce = 0.9, .weight = 0.85, .flutter = 0.6, .spread = 0.9, .flight = Flight::charge, .cover = Cover::crossed, .gathering = Gathering::coil, .triumph = Triumph::laugh, .arrival = Arrival::stamp};
+constexpr Manner manner{.sink = 4, .stride = 1.15, .lean = 18, .hunch = 10, .guard = 6, .beats = 1, .bounce = 0.9, .weight = 0.85, .flutter = 0.6, .spread = 0.9, .flight = Flight::charge, .cover = Cover::crossed, .gathering = Gathering::coil, .triumph = Triumph::fistUp, .arrival = Arrival::stamp};
 constexpr StrikeSet strikes{Blow::overhand, Blow::hammer, Blow::forearmBash, Blow::barge, Blow::groundSlam, Blow::hammerDrop, Blow::airKnee, Blow::divingPunch, Blow::plunge, Blow::flyingBarge, Blow::reelingHook, Blow::flyingPunch};
 
 }  // namespace

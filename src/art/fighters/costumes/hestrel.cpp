@@ -72,7 +72,7 @@ void leg(const Figure& /*f*/, const LimbPens& limb) {
 
 // The falcon knight: upright behind the guard, armour that thrusts and bashes.
 constexpr Manner manner{.sink = 2, .stride = 1.1, .lean = 2, .hunch = -2, .sideOn = 0.2, .beats = 1, .bounce = 0.8, .weight = 0.55, .flutter = 1.0, .spread = 0.8, .flight = Flight::dart, .cover = Cover::sideOn, .gathering = Gathering::strain, .triumph = Triumph::salute, .arrival = Arrival::salute};
-constexpr StrikeSet strikes{Blow::thrust, Blow::forearmBash, Blow::kneeStrike, Blow::overhand, Blow::uppercut, Blow::airKnee, Blow::divingPunch, Blow::hammerDrop, Blow::plunge, Blow::fleche, Blow::flyingKnee, Blow::flyingBarge};
+constexpr StrikeSet strikes{Blow::lunge, Blow::forearmBash, Blow::kneeStrike, Blow::overhand, Blow::uppercut, Blow::airKnee, Blow::divingPunch, Blow::hammerDrop, Blow::plunge, Blow::flyingPunch, Blow::flyingKnee, Blow::flyingBarge};
 
 }  // namespace
 

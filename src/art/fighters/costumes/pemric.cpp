@@ -50,7 +50,7 @@ void arm(const Figure& /*f*/, const LimbPens& limb) {
 }
 
 // The keeper: heavy-set and led by the gauntlet, which swings wide and lands hard.
-constexpr Manner manner{.sink = 5, .stride = 1.25, .lean = 10, .hunch = 6, .guard = -3, .beats = 1, .bounce = 1.1, .weight = 0.8, .flutter = 0.7, .spread = 1.1, .flight = Flight::charge, .cover = Cover::high, .gathering = Gathering::roar, .triumph = Triumph::flex, .arrival = Arrival::stamp};
+constexpr Manner manner{.sink = 5, .stride = 1.25, .lean = 10, .hunch = 6, .guard = -3, .beats = 1, .bounce = 1.1, .weight = 0.8, .flutter = 0.7, .spread = 1.1, .flight = Flight::charge, .cover = Cover::sideOn, .gathering = Gathering::roar, .triumph = Triumph::flex, .arrival = Arrival::stamp};
 constexpr StrikeSet strikes{Blow::hook, Blow::straight, Blow::hammer, Blow::barge, Blow::uppercut, Blow::divingPunch, Blow::hammerDrop, Blow::airKnee, Blow::plunge, Blow::reelingHook, Blow::flyingPunch, Blow::flyingBarge};
 
 }  // namespace

@@ -55,7 +55,7 @@ void arm(const Figure& f, const LimbPens& limb) {
 
 // The veteran: upright, one hand behind his back, nothing spent that is not needed.
 constexpr Manner manner{.sink = -2, .stride = 0.8, .lean = -6, .hunch = -4, .beats = 1, .bounce = 0.6, .weight = 0.55, .flutter = 0.8, .spread = 0.7, .handBehind = true, .flight = Flight::glide, .cover = Cover::palms, .gathering = Gathering::meditate, .triumph = Triumph::bow, .arrival = Arrival::bow};
-constexpr StrikeSet strikes{Blow::palmStrike, Blow::backhandChop, Blow::coatSweep, Blow::hammer, Blow::skywardPalm, Blow::airPalm, Blow::tailWhip, Blow::hammerDrop, Blow::plunge, Blow::flyingPalm, Blow::flyingStamp, Blow::flyingBarge};
+constexpr StrikeSet strikes{Blow::palmStrike, Blow::backhandChop, Blow::coatSweep, Blow::hammer, Blow::skywardPalm, Blow::airPalm, Blow::tailWhip, Blow::hammerDrop, Blow::plunge, Blow::flyingStamp, Blow::flyingPalm, Blow::flyingBarge};
 
 }  // namespace
 
