@@ -712,9 +712,10 @@ Pose aloft(Pose pose) {
 /// What stands on the floor, taken in the air: the legs hang and the cloth lifts, and the rest stays where it was.
 Pose dangling(Pose pose, const Manner& manner) {
   if (!onFloor(pose.nearFoot) && !onFloor(pose.farFoot)) return pose;
-  const double tuck = 16 + 8 * manner.weight;
-  pose.nearFoot = {pose.hips.x - 12 * manner.stride, -tuck};
-  pose.farFoot = {pose.hips.x + 10 * manner.stride, -tuck - 10};
+  // Hanging legs with pointed toes; a heavy body draws its knees up.
+  const double tuck = 8 + 12 * manner.weight;
+  pose.nearFoot = {pose.hips.x - 8 * manner.stride, -tuck};
+  pose.farFoot = {pose.hips.x + 8 * manner.stride, -tuck - 7};
   pose.lift += 12;
   return pose;
 }
@@ -888,8 +889,7 @@ Pose shadowBoxing(const Costume& costume, double progress) {
                progress);
 }
 
-/// The last picture of a transformation, from the picture on which its move ends, is shown only in the frame in
-/// which the form has grown, so it is drawn in the finished costume: the game draws the old form's sprite there.
+/// From the flash on, the next form's costume.
 void transform(Shot& shot, const FighterSprite& sprite, int picture) {
   constexpr double longestSurge = 18;
   const double flash = sprite.firstKey;
@@ -1019,8 +1019,9 @@ Pose plainPose(const FighterSprite& sprite, int picture, double phase, bool airb
 /// Roles that some fighter shows both on its feet and in the air.
 bool standsOnFloor(Role role) {
   const bool melee = role >= Role::Combo1Attack1 && role <= Role::Combo3Attack3;
-  return !melee && role != Role::Entrance && role != Role::Win && role != Role::Dead && role != Role::Left &&
-         role != Role::Right;
+  const bool hasAirSprite = role == Role::Block || role == Role::BlockDamage;
+  return !melee && !hasAirSprite && role != Role::Entrance && role != Role::Win && role != Role::Dead &&
+         role != Role::Left && role != Role::Right;
 }
 
 }  // namespace
