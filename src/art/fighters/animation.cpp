@@ -817,7 +817,12 @@ Strike castOf(int special, Delivery delivery, core::Look look) {
   }
   // A beam's line is fitted to the hands afterwards, and a bent body would throw it off.
   shot = carried(shot, manner, delivery == Delivery::beam ? 0.25 : 0.6);
-  gather = carried(gather, manner, 0.8);
+  // The wind-up leans toward the fighter's own way of gathering power; the aiming hand stays where it points.
+  Pose own = chosen(gatherings, manner.gathering);
+  own.farHand = gather.farHand;
+  own.farGrip = gather.farGrip;
+  own.nod = gather.nod;
+  gather = carried(blend(gather, own, 0.4), manner, 0.8);
   if (special == 0) return {aloft(gather), aloft(shot), {}};
   return {gather, shot, {}};
 }
