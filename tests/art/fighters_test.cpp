@@ -103,7 +103,8 @@ TEST(FighterArt, ATransformationChangesTheCostumeOnceAndForAll) {
     core::Fighter& caster = play.self();
     play.enter(caster.moves.transform);
     std::vector<int> forms;
-    for (int frame = 0; frame < 400 && caster.form == look.form; ++frame, play.run()) forms.push_back(drawnForm(caster));
+    for (int frame = 0; frame < 400 && caster.form == look.form; ++frame, play.run())
+      forms.push_back(drawnForm(caster));
     ASSERT_EQ(caster.form, look.form + 1);
     // The frame in which the form grows, and the next one, which shows the new form's own pose.
     forms.push_back(drawnForm(caster));
@@ -147,8 +148,8 @@ TEST(FighterArt, NoTwoFightersMoveAlikeEvenInSilhouette) {
       if (sprite->role != role || core::infoOf(sprite->look).form != 0) continue;
       const bool strike = role >= Role::Combo1Attack1;
       shown.emplace_back(sprite, silhouetteOf(*sprite, role == Role::Win ? sprite->pictures - 1
-                                                       : strike           ? sprite->firstKey
-                                                                          : sprite->pictures / 3));
+                                                       : strike          ? sprite->firstKey
+                                                                         : sprite->pictures / 3));
     }
     for (std::size_t i = 0; i < shown.size(); ++i) {
       for (std::size_t j = i + 1; j < shown.size(); ++j) {

@@ -13,13 +13,6 @@ using moves::Delivery;
 using enum Grip;
 using enum Mood;
 
-constexpr Pose hover{.hips = {0, 0},
-                     .lean = 6,
-                     .nearHand = {4, 24},
-                     .farHand = {22, 10},
-                     .nearFoot = {-12, -4},
-                     .farFoot = {4, -17},
-                     .lift = 14};
 constexpr Pose dash{.hips = {0, 6},
                     .lean = 40,
                     .nod = 8,
@@ -63,16 +56,6 @@ constexpr Pose blast{.hips = {2, 6},
                      .lift = 30};
 constexpr Pose guard{
     .hips = {-4, 10}, .lean = 12, .twist = 0.55, .nod = 14, .nearHand = {19, -9}, .farHand = {20, -15}, .wrist = -20};
-constexpr Pose guardHit{.hips = {-11, 11},
-                        .lean = -5,
-                        .twist = 0.55,
-                        .nod = 16,
-                        .nearHand = {16, -11},
-                        .farHand = {17, -17},
-                        .nearFoot = {-26, 0},
-                        .mood = pain,
-                        .lift = 34,
-                        .wrist = -20};
 constexpr Pose crouch{.hips = {0, 15},
                       .lean = 22,
                       .twist = 0.2,
@@ -440,6 +423,43 @@ constexpr std::array<Pose, 4> gatherings{{
      .splay = 1},
 }};
 
+/// A blast of ki, from the hand at about the same place, in the order of `Gathering`.
+constexpr std::array<Pose, 4> blasts{{
+    blast,
+    {.hips = {0, 8},
+     .lean = 4,
+     .twist = 0.5,
+     .nearHand = {36, 6},
+     .farHand = {39, 0},
+     .nearGrip = palm,
+     .farGrip = palm,
+     .mood = shout,
+     .lift = 34,
+     .wrist = 0},
+    {.hips = {5, 9},
+     .lean = 18,
+     .nod = 6,
+     .nearHand = {-30, -10},
+     .farHand = {40, 8},
+     .nearFoot = {-26, 0},
+     .farFoot = {24, 0},
+     .nearGrip = open,
+     .farGrip = palm,
+     .mood = shout,
+     .lift = 44},
+    {.hips = {0, 14},
+     .lean = 20,
+     .twist = -0.4,
+     .nearHand = {-14, 30},
+     .farHand = {38, 12},
+     .nearFoot = {-24, 0},
+     .farFoot = {24, 0},
+     .farGrip = palm,
+     .mood = shout,
+     .lift = 30,
+     .splay = 1},
+}};
+
 constexpr std::array<Pose, 6> flights{{
     {.hips = {0, 4},
      .lean = 62,
@@ -776,8 +796,8 @@ Strike castOf(int special, Delivery delivery, core::Look look) {
   const Manner& manner = costume.manner;
   if (delivery == Delivery::rush) return {carried(crouch, manner), rushOf(look), {}};
   if (delivery == Delivery::slash) {
-    const Strike& blow = blowOf(
-        costume, std::array{Role::Combo1Attack2, Role::Combo1Attack5, Role::Combo1Attack4, Role::Combo1Attack5}[special]);
+    const Strike& blow = blowOf(costume, std::array{Role::Combo1Attack2, Role::Combo1Attack5, Role::Combo1Attack4,
+                                                    Role::Combo1Attack5}[special]);
     return {windUpOf(blow, costume), contactOf(blow, costume), blow.swoosh};
   }
   if (special == 3) return {carried(crouch, manner), carried(release, manner), {}};
@@ -832,7 +852,8 @@ void strike(Shot& shot, const FighterSprite& sprite, int picture) {
   const Costume& costume = costumeOf(sprite.look);
   const Manner& manner = costume.manner;
   const Strike& move = strikeOf(sprite);
-  const Pose rest = sprite.role <= Role::Combo1Attack5 ? stanceOf(costume) : carried(chosen(hovers, manner.flight), manner);
+  const Pose rest =
+      sprite.role <= Role::Combo1Attack5 ? stanceOf(costume) : carried(chosen(hovers, manner.flight), manner);
   if (picture < sprite.firstKey) {
     const double share = (picture + 1.5) / sprite.firstKey;
     shot.pose = blend(rest, windUpOf(move, costume), std::min(std::pow(share, 0.6 + manner.weight), 1.1));
@@ -975,8 +996,9 @@ Pose plainPose(const FighterSprite& sprite, int picture, double phase, bool airb
   switch (sprite.role) {
     case Role::Entrance: return entrance(costume, phase);
     case Role::Fly:
-      return freeHands(carried(breathing(chosen(hovers, manner.flight), rhythm(phase, manner), 1.3 * manner.bounce), manner),
-                                     {.guard = manner.guard, .handBehind = manner.handBehind});
+      return freeHands(
+          carried(breathing(chosen(hovers, manner.flight), rhythm(phase, manner), 1.3 * manner.bounce), manner),
+          {.guard = manner.guard, .handBehind = manner.handBehind});
     case Role::Left:
     case Role::Right:
       if (airborne) return flying(sprite, forward, phase, manner);
@@ -985,7 +1007,7 @@ Pose plainPose(const FighterSprite& sprite, int picture, double phase, bool airb
     case Role::Up:
       return flailing(carried(breathing(chosen(rises, manner.flight), rhythm(phase, manner), 0.5), manner), manner);
     case Role::Down: return flailing(carried(breathing(fall, rhythm(phase, manner), 0.5), manner), manner);
-    case Role::Ki: return blend(carried(blast, manner), stance, phase * 0.4);
+    case Role::Ki: return blend(carried(chosen(blasts, manner.gathering), manner), stance, phase * 0.4);
     case Role::Block: return breathing(guardOf(manner), rhythm(phase, manner), 0.4);
     case Role::AirBlock: return aloft(breathing(guardOf(manner), rhythm(phase, manner), 0.4));
     case Role::BlockDamage: return blend(guardHitOf(manner), guardOf(manner), phase * 0.65);
