@@ -571,6 +571,88 @@ constexpr std::array<Pose, 6> hovers{{
      .lift = 22},
 }};
 
+/// Coming down, in the order of `Flight`.
+constexpr std::array<Pose, 6> falls{{
+    fall,
+    {.hips = {0, 0},
+     .lean = 12,
+     .nod = 6,
+     .nearHand = {-32, -4},
+     .farHand = {32, -8},
+     .nearFoot = {-6, -8},
+     .farFoot = {6, -14},
+     .nearGrip = open,
+     .farGrip = open,
+     .lift = 56},
+    {.hips = {0, 2},
+     .lean = 6,
+     .nod = 4,
+     .nearHand = {-18, 24},
+     .farHand = {22, 20},
+     .nearFoot = {-16, -12},
+     .farFoot = {12, -4},
+     .nearGrip = open,
+     .farGrip = open,
+     .lift = 50},
+    {.hips = {0, -2},
+     .lean = 4,
+     .nod = 8,
+     .nearHand = {-28, -28},
+     .farHand = {26, -30},
+     .nearFoot = {-12, -20},
+     .farFoot = {4, -8},
+     .nearGrip = open,
+     .farGrip = open,
+     .lift = 70},
+    {.hips = {0, 6},
+     .lean = 6,
+     .nod = 12,
+     .nearHand = {-12, -18},
+     .farHand = {16, -24},
+     .nearFoot = {-18, -4},
+     .farFoot = {16, -4},
+     .mood = shout,
+     .lift = 60,
+     .splay = 1},
+    {.hips = {0, 2},
+     .lean = 16,
+     .nod = 10,
+     .nearHand = {-24, 10},
+     .farHand = {24, -4},
+     .nearFoot = {-22, -20},
+     .farFoot = {14, -4},
+     .lift = 58},
+}};
+
+/// Going down for good, in the order of `Collapse`: falling, then lying.
+constexpr std::array<std::array<Pose, 2>, 2> collapses{{
+    {toppling, fallen},
+    {{{.hips = {6, 26},
+       .lean = 56,
+       .nod = 50,
+       .nearHand = {30, 22},
+       .farHand = {34, 10},
+       .nearFoot = {-26, 0},
+       .farFoot = {-40, -14},
+       .nearGrip = open,
+       .farGrip = open,
+       .mood = pain,
+       .lift = 20},
+      {.hips = {-4, 44},
+       .lean = 84,
+       .nod = 80,
+       .nearHand = {22, 6},
+       .farHand = {30, 4},
+       .nearFoot = {-52, 0},
+       .farFoot = {-42, 0},
+       .nearGrip = open,
+       .farGrip = open,
+       .mood = out,
+       .lift = 24,
+       .wrist = 0,
+       .splay = 0}}},
+}};
+
 /// Going up, in the order of `Flight`.
 constexpr std::array<Pose, 6> rises{{
     skywardPunch,
@@ -696,7 +778,8 @@ Pose bouncing(Pose pose, double phase, const Manner& manner) {
 
 /// Legs that pace the floor, with arms that swing against them. `ahead` is 1 walking forward and -1 backing off.
 Pose striding(Pose pose, double phase, const Manner& manner, int ahead) {
-  const double turn = 2 * pi * rhythm(phase, {.beats = 1, .ticks = manner.ticks});
+  // Quick fighters take two steps in a loop where the others take one.
+  const double turn = 2 * pi * rhythm(phase, {.beats = manner.beats > 2 ? 2 : 1, .ticks = manner.ticks});
   const double step = 17 * manner.stride;
   const double high = 12 * (1.25 - manner.weight);
   const double swing = std::cos(turn) * ahead;
@@ -1006,7 +1089,8 @@ Pose plainPose(const FighterSprite& sprite, int picture, double phase, bool airb
                        {.handBehind = manner.handBehind});
     case Role::Up:
       return flailing(carried(breathing(chosen(rises, manner.flight), rhythm(phase, manner), 0.5), manner), manner);
-    case Role::Down: return flailing(carried(breathing(fall, rhythm(phase, manner), 0.5), manner), manner);
+    case Role::Down:
+      return flailing(carried(breathing(chosen(falls, manner.flight), rhythm(phase, manner), 0.5), manner), manner);
     case Role::Ki: return blend(carried(chosen(blasts, manner.gathering), manner), stance, phase * 0.4);
     case Role::Block: return breathing(guardOf(manner), rhythm(phase, manner), 0.4);
     case Role::AirBlock: return aloft(breathing(guardOf(manner), rhythm(phase, manner), 0.4));
@@ -1029,8 +1113,9 @@ Pose plainPose(const FighterSprite& sprite, int picture, double phase, bool airb
     case Role::Damage4: return tumbling(flailing(carried(sprawled, manner, 0.5), manner), picture, manner);
     case Role::Damage5: return tumbling(flailing(carried(upended, manner, 0.5), manner), picture, manner);
     case Role::Dead: {
-      const Pose down = flailing(fallen, manner);
-      const Pose going = flailing(carried(toppling, manner, 0.5), manner);
+      const auto& [toppled, lying] = collapses.at(static_cast<std::size_t>(manner.collapse));
+      const Pose down = flailing(lying, manner);
+      const Pose going = flailing(carried(toppled, manner, 0.5), manner);
       return along({{0, going}, {2, down}, {3, blend(down, going, 0.15 * (1.4 - manner.weight))}, {4, down}}, picture);
     }
     case Role::Win:

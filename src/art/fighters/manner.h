@@ -26,6 +26,9 @@ enum class Cover {
 /// A way of gathering power.
 enum class Gathering { strain, meditate, roar, coil };
 
+/// Which way a knocked-out body goes down.
+enum class Collapse { backward, forward };
+
 /// A way of winning.
 enum class Triumph { fistUp, bow, flex, prayer, flourish, flip, salute, pointUp, laugh, spinOut };
 
@@ -52,6 +55,7 @@ struct Manner {
   Gathering gathering = Gathering::strain;
   Triumph triumph = Triumph::fistUp;
   Arrival arrival = Arrival::kneel;
+  Collapse collapse = Collapse::backward;
 };
 
 /// A later form: the same way of moving, quicker, lower and wilder.

@@ -66,7 +66,8 @@ constexpr Manner manner{.sink = 4,
                         .cover = Cover::crossed,
                         .gathering = Gathering::coil,
                         .triumph = Triumph::fistUp,
-                        .arrival = Arrival::stamp};
+                        .arrival = Arrival::stamp,
+                        .collapse = Collapse::forward};
 constexpr StrikeSet strikes{Blow::overhand,   Blow::hammer,      Blow::forearmBash, Blow::barge,
                             Blow::groundSlam, Blow::hammerDrop,  Blow::airKnee,     Blow::divingPunch,
                             Blow::plunge,     Blow::flyingBarge, Blow::reelingHook, Blow::flyingPunch};

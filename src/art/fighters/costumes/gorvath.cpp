@@ -114,7 +114,8 @@ constexpr Manner manner{.sink = 7,
                         .cover = Cover::low,
                         .gathering = Gathering::roar,
                         .triumph = Triumph::flex,
-                        .arrival = Arrival::stamp};
+                        .arrival = Arrival::stamp,
+                        .collapse = Collapse::forward};
 constexpr StrikeSet strikes{Blow::hammer,      Blow::groundSlam,  Blow::stamp,       Blow::uppercut,
                             Blow::forearmBash, Blow::hammerDrop,  Blow::airGrab,     Blow::airKnee,
                             Blow::stompDown,   Blow::flyingPunch, Blow::reelingHook, Blow::flyingStamp};

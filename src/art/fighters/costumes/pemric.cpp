@@ -64,7 +64,8 @@ constexpr Manner manner{.sink = 5,
                         .cover = Cover::sideOn,
                         .gathering = Gathering::roar,
                         .triumph = Triumph::flex,
-                        .arrival = Arrival::stamp};
+                        .arrival = Arrival::stamp,
+                        .collapse = Collapse::forward};
 constexpr StrikeSet strikes{Blow::hook,     Blow::straight,    Blow::hammer,      Blow::barge,
                             Blow::uppercut, Blow::divingPunch, Blow::hammerDrop,  Blow::airKnee,
                             Blow::plunge,   Blow::reelingHook, Blow::flyingPunch, Blow::flyingBarge};

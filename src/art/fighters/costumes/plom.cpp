@@ -81,7 +81,8 @@ constexpr Manner manner{.sink = 9,
                         .cover = Cover::low,
                         .gathering = Gathering::roar,
                         .triumph = Triumph::laugh,
-                        .arrival = Arrival::stamp};
+                        .arrival = Arrival::stamp,
+                        .collapse = Collapse::forward};
 constexpr StrikeSet strikes{Blow::grab,      Blow::jab,        Blow::capButt,     Blow::uppercut,
                             Blow::bellyBump, Blow::airGrab,    Blow::hammerDrop,  Blow::airKnee,
                             Blow::bodyPress, Blow::flyingButt, Blow::flyingBarge, Blow::reelingHook};

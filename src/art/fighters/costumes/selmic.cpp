@@ -65,7 +65,8 @@ constexpr Manner manner{.sink = 2,
                         .cover = Cover::low,
                         .gathering = Gathering::coil,
                         .triumph = Triumph::salute,
-                        .arrival = Arrival::salute};
+                        .arrival = Arrival::salute,
+                        .collapse = Collapse::forward};
 constexpr StrikeSet strikes{Blow::piston,    Blow::twinPiston,  Blow::stiffArm,    Blow::hammer,
                             Blow::uppercut,  Blow::divingPunch, Blow::hammerDrop,  Blow::airPalm,
                             Blow::stompDown, Blow::flyingPunch, Blow::flyingStamp, Blow::backfist};

@@ -61,7 +61,8 @@ constexpr Manner manner{.sink = 3,
                         .cover = Cover::low,
                         .gathering = Gathering::strain,
                         .triumph = Triumph::fistUp,
-                        .arrival = Arrival::stamp};
+                        .arrival = Arrival::stamp,
+                        .collapse = Collapse::forward};
 constexpr StrikeSet strikes{Blow::stiffArm,  Blow::jab,         Blow::stamp,       Blow::smash,
                             Blow::uppercut,  Blow::hammerDrop,  Blow::airKnee,     Blow::bodyPress,
                             Blow::stompDown, Blow::flyingStamp, Blow::flyingBarge, Blow::reelingHook};
