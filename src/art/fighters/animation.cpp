@@ -858,14 +858,13 @@ Pose stanceOf(const Costume& costume) {
 }
 
 /// The fist goes where this fighter's rush has its effect.
-Pose rushOf(core::Look look) {
-  const Costume& costume = costumeOf(look);
-  switch (core::infoOf(look).character) {
-    case core::Character::TavloTKV: return skywardPunch;
-    case core::Character::Pemric:
-    case core::Character::Pemricteen: return climbingPunch;
-    default: return contactOf(blowOf(costume, Role::Combo3Attack2), costume);
+Pose rushOf(const Costume& costume) {
+  switch (costume.manner.rush) {
+    case Rush::skyward: return skywardPunch;
+    case Rush::climbing: return climbingPunch;
+    case Rush::ownBlow: break;
   }
+  return contactOf(blowOf(costume, Role::Combo3Attack2), costume);
 }
 
 /// Of a special numbered from 0: down, level or up.
@@ -877,7 +876,7 @@ double aimOf(int special) {
 Strike castOf(int special, Delivery delivery, core::Look look) {
   const Costume& costume = costumeOf(look);
   const Manner& manner = costume.manner;
-  if (delivery == Delivery::rush) return {carried(crouch, manner), rushOf(look), {}};
+  if (delivery == Delivery::rush) return {carried(crouch, manner), rushOf(costume), {}};
   if (delivery == Delivery::slash) {
     const Strike& blow = blowOf(costume, std::array{Role::Combo1Attack2, Role::Combo1Attack5, Role::Combo1Attack4,
                                                     Role::Combo1Attack5}[special]);

@@ -29,6 +29,9 @@ enum class Gathering { strain, meditate, roar, coil };
 /// Which way a knocked-out body goes down.
 enum class Collapse { backward, forward };
 
+/// Where the fist of a rush goes: ahead as in the fighter's second flying blow, or where the rush's effect rises.
+enum class Rush { ownBlow, skyward, climbing };
+
 /// A way of winning.
 enum class Triumph { fistUp, bow, flex, prayer, flourish, flip, salute, pointUp, laugh, spinOut };
 
@@ -56,6 +59,7 @@ struct Manner {
   Triumph triumph = Triumph::fistUp;
   Arrival arrival = Arrival::kneel;
   Collapse collapse = Collapse::backward;
+  Rush rush = Rush::ownBlow;
 };
 
 /// A later form: the same way of moving, quicker, lower and wilder.

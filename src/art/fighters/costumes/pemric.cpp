@@ -60,12 +60,13 @@ constexpr Manner manner{.sink = 5,
                         .weight = 0.8,
                         .flutter = 0.7,
                         .spread = 1.1,
-                        .flight = Flight::charge,
+                        .flight = Flight::dart,
                         .cover = Cover::sideOn,
                         .gathering = Gathering::roar,
                         .triumph = Triumph::flex,
                         .arrival = Arrival::stamp,
-                        .collapse = Collapse::forward};
+                        .collapse = Collapse::forward,
+                        .rush = Rush::climbing};
 constexpr StrikeSet strikes{Blow::hook,     Blow::straight,    Blow::hammer,      Blow::barge,
                             Blow::uppercut, Blow::divingPunch, Blow::hammerDrop,  Blow::airKnee,
                             Blow::plunge,   Blow::reelingHook, Blow::flyingPunch, Blow::flyingBarge};

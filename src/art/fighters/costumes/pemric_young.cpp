@@ -94,7 +94,8 @@ constexpr Manner manner{.sink = 1,
                         .cover = Cover::crossed,
                         .gathering = Gathering::strain,
                         .triumph = Triumph::fistUp,
-                        .arrival = Arrival::stretch};
+                        .arrival = Arrival::stretch,
+                        .rush = Rush::climbing};
 constexpr StrikeSet strikes{Blow::jab,       Blow::flail,       Blow::kneeStrike, Blow::straight,
                             Blow::flipKick,  Blow::jumpKick,    Blow::airPalm,    Blow::axeKick,
                             Blow::stompDown, Blow::flyingPunch, Blow::corkscrew,  Blow::flyingKnee};

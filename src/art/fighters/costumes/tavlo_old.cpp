@@ -68,7 +68,8 @@ constexpr Manner manner{.sink = -2,
                         .cover = Cover::palms,
                         .gathering = Gathering::meditate,
                         .triumph = Triumph::bow,
-                        .arrival = Arrival::bow};
+                        .arrival = Arrival::bow,
+                        .rush = Rush::skyward};
 constexpr StrikeSet strikes{Blow::palmStrike,  Blow::backhandChop, Blow::coatSweep,  Blow::hammer,
                             Blow::skywardPalm, Blow::airPalm,      Blow::tailWhip,   Blow::hammerDrop,
                             Blow::plunge,      Blow::flyingStamp,  Blow::flyingPalm, Blow::flyingBarge};
