@@ -16,6 +16,8 @@ struct Artwork {
   std::function<void(cairo_t*, int picture)> paint;
   double density = 2;   ///< Pixels to a unit. At 2 a picture is shown pixel for pixel in a 1280 x 720 window.
   bool opaque = false;  ///< Every picture fills its bounds.
+  /// Paints a picture as it looks while the sprite's instance is off the ground, if that differs.
+  std::function<void(cairo_t*, int picture)> paintAirborne;
 };
 
 /// Empty if nobody paints this sprite.

@@ -22,9 +22,10 @@ struct SpriteDraw {
   const Sprite* sprite = nullptr;
   int picture = 0;
   Vec2 position{};
-  Vec2 scale{1, 1};  ///< A negative scale mirrors.
-  double angle = 0;  ///< Degrees counterclockwise.
-  double alpha = 1;  ///< Values above 1 draw opaque.
+  Vec2 scale{1, 1};       ///< A negative scale mirrors.
+  double angle = 0;       ///< Degrees counterclockwise.
+  double alpha = 1;       ///< Values above 1 draw opaque.
+  bool airborne = false;  ///< Off the ground, for pictures that look different there.
 };
 
 struct BoxDraw {

@@ -76,6 +76,15 @@ class SteeredFighter final : public Fighter {
     if (state != interrupted && fight.special == side.cinematic) fight.endCinematic();
   }
 
+  void draw(engine::Layer& layer) const override {
+    if (!sprite) return;
+    Instance::draw(layer);
+    auto& shown = std::get<engine::SpriteDraw>(layer.back());
+    shown.sprite = drawnSprite(*this);
+    shown.picture = clock.pictureOf(*shown.sprite);
+    shown.airborne = !grounded;
+  }
+
   void onStep() override {
     if (steering().readsInput)
       static_cast<core::InputFlags&>(*this) = core::readInputFlags(fight.world.input, controller);

@@ -36,6 +36,16 @@ void showPose(core::Fighter& self) {
   self.clock.speed = row.speed;
 }
 
+const engine::Sprite* drawnSprite(const core::Fighter& self) {
+  const bool resting = self.state == self.states.normal || self.state == self.states.fly;
+  if (self.action != Pose::transform || !resting || self.form == 0) return self.sprite;
+  const SpriteCatalogue& catalogue = SpriteCatalogue::get();
+  if (self.sprite != catalogue.entry(self.controller, self.character, self.form, Pose::transform).sprite) {
+    return self.sprite;
+  }
+  return catalogue.entry(self.controller, self.character, self.form - 1, Pose::transform).sprite;
+}
+
 const engine::Sprite& idleSpriteOf(const core::FighterKind& kind) {
   return *SpriteCatalogue::get().entry(kind.controller, kind.character, 0, Pose::idle).sprite;
 }

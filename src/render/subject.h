@@ -16,6 +16,7 @@ namespace render {
 struct Subject {
   const engine::Sprite* sprite = nullptr;
   int picture = 0;
+  bool airborne = false;
   std::uint32_t colour = 0;
   std::optional<std::string> text;
   double textSize = 0;

@@ -1,16 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "art/fighters/animation.h"
 #include "art/image.h"
+#include "moves/casting.h"
 
 namespace {
 
 using fighters::FighterSprite;
 using fighters::Role;
 
+art::Image pictureOf(const FighterSprite& sprite, int picture, bool airborne = false) {
+  art::Artwork artwork = art::findArtwork(sprite).value_or(art::Artwork{});
+  if (airborne) artwork.paint = artwork.paintAirborne;
+  return art::render(artwork, picture);
+}
+
 /// What a picture covers, with x ahead.
-engine::Box extentOf(const FighterSprite& sprite, int picture) {
-  const art::Image image = art::render(art::findArtwork(sprite).value_or(art::Artwork{}), picture);
+engine::Box extentOf(const FighterSprite& sprite, int picture, bool airborne = false) {
+  const art::Image image = pictureOf(sprite, picture, airborne);
   const double left = image.left / image.density;
   const double right = (image.left + image.width) / image.density;
   const bool facesRight = core::isDrawnFacingRight(core::infoOf(sprite.look).character);
@@ -24,7 +34,7 @@ TEST(FighterArt, NoKeyPictureIsCutOffByItsBounds) {
     const engine::Box box = extentOf(*sprite, sprite->role == Role::Win ? sprite->pictures - 1 : sprite->firstKey);
     EXPECT_TRUE(box.left > bounds.left && box.right < bounds.right && box.top > bounds.top &&
                 box.bottom < bounds.bottom)
-        << sprite->name;
+        << sprite->name << " covers " << box.left << ", " << box.top << " to " << box.right << ", " << box.bottom;
   }
 }
 
@@ -51,6 +61,110 @@ TEST(FighterArt, TheCostumeChangesUnderTheFlash) {
     if (sprite->role != Role::Transform) continue;
     const auto formAt = [&](int picture) { return core::infoOf(art::figures::shotOf(*sprite, picture).look).form; };
     EXPECT_EQ(formAt(sprite->firstKey), formAt(sprite->firstKey - 1) + 1) << sprite->name;
+  }
+}
+
+TEST(FighterArt, WhatStandsOnTheFloorIsDrawnOffItInTheAir) {
+  for (const FighterSprite* sprite : fighters::allFighterSprites()) {
+    if (sprite->role != Role::Ki && sprite->role != Role::Charge && sprite->role != Role::Damage1) continue;
+    ASSERT_TRUE(art::figures::hasAirborneVariant(*sprite)) << sprite->name;
+    const art::figures::Build& build = art::figures::costumeOf(sprite->look).build;
+    for (const bool airborne : {false, true}) {
+      const art::figures::Shot shot = art::figures::shotOf(*sprite, 0, airborne);
+      EXPECT_EQ(art::figures::fit(shot.pose, build).airborne, airborne) << sprite->name;
+    }
+  }
+}
+
+TEST(FighterArt, AFighterIsDrawnAirborneWhenItsStepFindsNoGround) {
+  support::Casting play(core::Controller::side1, core::Look::Vexa);
+  for (const double y : {support::Casting::floorY, 500.0}) {
+    play.arrange({800, y}, {1100, support::Casting::floorY});
+    engine::Layer layer;
+    play.self().draw(layer);
+    EXPECT_EQ(std::get<engine::SpriteDraw>(layer.at(0)).airborne, y < support::Casting::floorY) << y;
+  }
+}
+
+/// The costume in which the fighter is drawn, frame by frame.
+int drawnForm(core::Fighter& fighter) {
+  engine::Layer layer;
+  fighter.draw(layer);
+  if (layer.empty()) return -1;
+  const auto& draw = std::get<engine::SpriteDraw>(layer.front());
+  const FighterSprite* sprite = fighters::asFighterSprite(*draw.sprite);
+  return sprite ? core::infoOf(art::figures::shotOf(*sprite, draw.picture).look).form : -1;
+}
+
+TEST(FighterArt, ATransformationChangesTheCostumeOnceAndForAll) {
+  support::forEveryLook(support::allControllers, [](core::Controller controller, const core::LookInfo& look) {
+    if (look.form == core::formMaxOf(look.character)) return;
+    support::Casting play(controller, look.look);
+    core::Fighter& caster = play.self();
+    play.enter(caster.moves.transform);
+    std::vector<int> forms;
+    for (int frame = 0; frame < 400 && caster.form == look.form; ++frame, play.run())
+      forms.push_back(drawnForm(caster));
+    ASSERT_EQ(caster.form, look.form + 1);
+    // The frame in which the form grows, and the next one, which shows the new form's own pose.
+    forms.push_back(drawnForm(caster));
+    play.run();
+    forms.push_back(drawnForm(caster));
+    std::erase(forms, -1);
+    std::vector<int> changes;
+    std::ranges::unique_copy(forms, std::back_inserter(changes));
+    EXPECT_EQ(changes, (std::vector{look.form, look.form + 1})) << caster.kind().name;
+  });
+}
+
+/// Where a picture is solid, with x ahead, at one pixel to the unit.
+std::set<std::pair<int, int>> silhouetteOf(const FighterSprite& sprite, int picture) {
+  const art::Image image = pictureOf(sprite, picture);
+  const int ahead = core::isDrawnFacingRight(core::infoOf(sprite.look).character) ? 1 : -1;
+  std::set<std::pair<int, int>> solid;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (image.pixels[y * image.width + x] >> 24 < 128) continue;
+      solid.emplace(static_cast<int>(std::floor((image.left + x) / image.density)) * ahead,
+                    static_cast<int>(std::floor((image.top + y) / image.density)));
+    }
+  }
+  return solid;
+}
+
+/// The share of either outline that the other does not cover.
+double unlikeness(const std::set<std::pair<int, int>>& a, const std::set<std::pair<int, int>>& b) {
+  std::vector<std::pair<int, int>> shared;
+  std::ranges::set_intersection(a, b, std::back_inserter(shared));
+  return 1 - static_cast<double>(shared.size()) / static_cast<double>(a.size() + b.size() - shared.size());
+}
+
+TEST(FighterArt, NoTwoFightersMoveAlikeEvenInSilhouette) {
+  // Each pose at a moment after it has begun: a stance, a walk, a flight, a guard, a hit, a blow, a win.
+  for (const Role role : {Role::Idle, Role::Fly, Role::Up, Role::Block, Role::Charge, Role::Damage1, Role::Ki,
+                          Role::Combo1Attack1, Role::Combo2Attack1, Role::Combo3Attack1, Role::Win}) {
+    std::vector<std::pair<const FighterSprite*, std::set<std::pair<int, int>>>> shown;
+    for (const FighterSprite* sprite : fighters::allFighterSprites()) {
+      if (sprite->role != role || core::infoOf(sprite->look).form != 0) continue;
+      const bool strike = role >= Role::Combo1Attack1;
+      shown.emplace_back(sprite, silhouetteOf(*sprite, role == Role::Win ? sprite->pictures - 1
+                                                       : strike          ? sprite->firstKey
+                                                                         : sprite->pictures / 3));
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      for (std::size_t j = i + 1; j < shown.size(); ++j) {
+        const double apart = unlikeness(shown[i].second, shown[j].second);
+        // One set of keyframes under eighteen costumes gave pairs as close as 0.15, and a fifth of them under 0.3.
+        EXPECT_GT(apart, 0.22) << shown[i].first->name << " and " << shown[j].first->name;
+      }
+    }
+  }
+}
+
+TEST(FighterArt, EveryFighterThrowsTwelveDifferentBlows) {
+  for (const core::LookInfo& look : core::looks) {
+    const art::figures::StrikeSet& blows = art::figures::costumeOf(look.look).strikes;
+    EXPECT_EQ(std::set(blows.begin(), blows.end()).size(), blows.size()) << look.spritePrefix;
   }
 }
 

@@ -1,6 +1,9 @@
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
+#include "art/fighters/animation.h"
 #include "art/fighters/portraits.h"
 #include "fighters/sprites.h"
 #include "frontend/sprites.h"
@@ -81,6 +84,51 @@ void writePoses(core::Look look, const std::filesystem::path& file) {
   sheet.save(file);
 }
 
+/// The first forms side by side in one role: a row for each of four moments of it, then the same moments drawn off
+/// the ground where that looks different.
+void writeRole(fighters::Role role, const std::filesystem::path& folder) {
+  constexpr std::array moments{0.0, 0.25, 0.5, 0.75};
+  std::vector<const FighterSprite*> shown;
+  for (const FighterSprite* sprite : fighters::allFighterSprites()) {
+    if (sprite->role == role && core::infoOf(sprite->look).form == 0) shown.push_back(sprite);
+  }
+  if (shown.empty()) return;
+  // Named as the last fighter's sprite is, after its prefix.
+  const FighterSprite& named = *shown.back();
+  const std::string_view word = std::string_view(named.name).substr(core::infoOf(named.look).spritePrefix.size());
+  const bool airborne = art::figures::hasAirborneVariant(*shown.front());
+  const int rows = static_cast<int>(moments.size()) * (airborne ? 2 : 1);
+  const Grid grid{static_cast<int>(shown.size()), {130, 160}};
+  Sheet sheet(grid.size(shown.size() * rows));
+  for (int row = 0; row < rows; ++row) {
+    for (std::size_t column = 0; column < shown.size(); ++column) {
+      const FighterSprite& sprite = *shown[column];
+      const double moment = moments[row % moments.size()];
+      const int picture = std::min(static_cast<int>(moment * sprite.pictures), sprite.pictures - 1);
+      const Vec2 at = grid.centre(row * static_cast<int>(shown.size()) + static_cast<int>(column));
+      sheet.draw({.sprite = &sprite, .picture = picture, .position = at, .airborne = row >= 4});
+      if (row == 0) sheet.label(sprite.name, at + Vec2{0, 74});
+    }
+  }
+  sheet.save(folder / ("role-" + std::string(word) + ".png"));
+}
+
+/// A fighter's twelve melee moves at the pictures on which they hit.
+void writeStrikes(core::Look look, const std::filesystem::path& file) {
+  constexpr Grid grid{12, {150, 210}};
+  Sheet sheet(grid.size(12));
+  for (const FighterSprite* sprite : fighters::allFighterSprites()) {
+    if (sprite->look != look || sprite->role < fighters::Role::Combo1Attack1 ||
+        sprite->role > fighters::Role::Combo3Attack3) {
+      continue;
+    }
+    const Vec2 at = grid.centre(static_cast<int>(sprite->role) - static_cast<int>(fighters::Role::Combo1Attack1));
+    sheet.draw({sprite, sprite->firstKey, at + Vec2{0, 12}});
+    sheet.label(sprite->name, at + Vec2{0, 96});
+  }
+  sheet.save(file);
+}
+
 }  // namespace
 
 void writeFighters(const std::filesystem::path& folder) {
@@ -89,6 +137,10 @@ void writeFighters(const std::filesystem::path& folder) {
   writePortraits(folder / "roster-portraits.png");
   for (const core::LookInfo& info : core::looks) {
     writePoses(info.look, folder / ("poses-" + std::string(info.spritePrefix) + ".png"));
+    writeStrikes(info.look, folder / ("strikes-" + std::string(info.spritePrefix) + ".png"));
+  }
+  for (int role = 0; role <= static_cast<int>(fighters::Role::Win); ++role) {
+    writeRole(static_cast<fighters::Role>(role), folder);
   }
 }
 

@@ -13,13 +13,6 @@ using moves::Delivery;
 using enum Grip;
 using enum Mood;
 
-constexpr Pose hover{.hips = {0, 0},
-                     .lean = 6,
-                     .nearHand = {4, 24},
-                     .farHand = {22, 10},
-                     .nearFoot = {-12, -4},
-                     .farFoot = {4, -17},
-                     .lift = 14};
 constexpr Pose dash{.hips = {0, 6},
                     .lean = 40,
                     .nod = 8,
@@ -63,16 +56,6 @@ constexpr Pose blast{.hips = {2, 6},
                      .lift = 30};
 constexpr Pose guard{
     .hips = {-4, 10}, .lean = 12, .twist = 0.55, .nod = 14, .nearHand = {19, -9}, .farHand = {20, -15}, .wrist = -20};
-constexpr Pose guardHit{.hips = {-11, 11},
-                        .lean = -5,
-                        .twist = 0.55,
-                        .nod = 16,
-                        .nearHand = {16, -11},
-                        .farHand = {17, -17},
-                        .nearFoot = {-26, 0},
-                        .mood = pain,
-                        .lift = 34,
-                        .wrist = -20};
 constexpr Pose crouch{.hips = {0, 15},
                       .lean = 22,
                       .twist = 0.2,
@@ -236,8 +219,32 @@ constexpr Pose fallen{.hips = {4, 44},
                       .wrist = 0,
                       .splay = 0};
 
-/// In the order of `School`.
-constexpr std::array<Pose, 5> victories{{
+// In the orders of `Triumph`, `Arrival`, `Cover`, `Gathering` and `Flight`.
+
+constexpr Pose salute{.hips = {0, 1},
+                      .lean = -4,
+                      .nod = -6,
+                      .nearHand = {-4, 25},
+                      .farHand = {13, -27},
+                      .nearFoot = {-6, 0},
+                      .farFoot = {6, 0},
+                      .farGrip = open,
+                      .mood = glad,
+                      .lift = 10,
+                      .splay = 0};
+constexpr Pose spinOut{.hips = {0, 1},
+                       .lean = -6,
+                       .twist = -1,
+                       .nod = -10,
+                       .nearHand = {-36, -16},
+                       .farHand = {36, -18},
+                       .nearFoot = {-2, 0},
+                       .farFoot = {-6, -28},
+                       .nearGrip = open,
+                       .farGrip = open,
+                       .mood = glad,
+                       .lift = 40};
+constexpr std::array<Pose, 10> triumphs{{
     {.hips = {0, 1},
      .lean = -5,
      .nod = -10,
@@ -248,17 +255,18 @@ constexpr std::array<Pose, 5> victories{{
      .mood = glad,
      .lift = 28,
      .splay = 0.8},
-    {.hips = {0, 0},
-     .lean = -8,
-     .nod = -12,
-     .nearHand = {-36, 17},
-     .farHand = {26, -30},
-     .nearFoot = {-2, 0},
-     .farFoot = {4, -22},
+    {.hips = {-2, 1},
+     .lean = 34,
+     .twist = 0.4,
+     .nod = 30,
+     .nearHand = {-34, 6},
+     .farHand = {10, 12},
+     .nearFoot = {-12, 0},
+     .farFoot = {10, 0},
      .nearGrip = open,
-     .farGrip = open,
+     .farGrip = palm,
      .mood = glad,
-     .lift = 26},
+     .lift = 30},
     {.hips = {0, 5},
      .lean = -6,
      .nod = -14,
@@ -291,7 +299,408 @@ constexpr std::array<Pose, 5> victories{{
      .mood = glad,
      .lift = 24,
      .wrist = 0},
+    {.hips = {0, 0},
+     .lean = -8,
+     .nod = -12,
+     .nearHand = {-36, 17},
+     .farHand = {26, -30},
+     .nearFoot = {-2, 0},
+     .farFoot = {4, -22},
+     .nearGrip = open,
+     .farGrip = open,
+     .mood = glad,
+     .lift = 26},
+    salute,
+    {.hips = {-2, 2},
+     .lean = -10,
+     .nod = -26,
+     .nearHand = {-16, 24},
+     .farHand = {22, -37},
+     .nearFoot = {-12, 0},
+     .farFoot = {14, 0},
+     .farGrip = open,
+     .mood = glad,
+     .lift = 20},
+    {.hips = {0, 8},
+     .lean = -16,
+     .nod = -28,
+     .nearHand = {12, 22},
+     .farHand = {18, 18},
+     .nearFoot = {-22, 0},
+     .farFoot = {22, 0},
+     .nearGrip = open,
+     .farGrip = open,
+     .mood = glad,
+     .lift = 20,
+     .splay = 1},
+    spinOut,
 }};
+
+constexpr Pose raisedKnee{.hips = {0, 2},
+                          .lean = -4,
+                          .nearHand = {-12, 22},
+                          .farHand = {22, 4},
+                          .nearFoot = {-14, 0},
+                          .farFoot = {16, -32},
+                          .mood = shout};
+struct Arrivals {
+  Pose first;
+  Pose flourish;
+};
+constexpr std::array<Arrivals, 6> arrivals{{
+    {kneel, beckon},
+    {bow, beckon},
+    {raisedKnee, strain},
+    {salute, beckon},
+    {crouch, spinOut},
+    {kneel, release},
+}};
+
+constexpr std::array<Pose, 5> covers{{
+    guard,
+    {.hips = {-4, 10}, .lean = 8, .twist = 0.2, .nod = 12, .nearHand = {23, -5}, .farHand = {13, -11}, .wrist = -20},
+    {.hips = {-6, 9},
+     .lean = -2,
+     .twist = 1,
+     .nod = 8,
+     .nearHand = {8, -20},
+     .farHand = {26, -8},
+     .nearFoot = {-24, 0},
+     .farFoot = {16, 0},
+     .wrist = -20},
+    {.hips = {-2, 15},
+     .lean = 24,
+     .twist = 0.3,
+     .nod = 20,
+     .nearHand = {20, 8},
+     .farHand = {27, 3},
+     .nearFoot = {-24, 0},
+     .farFoot = {22, 0},
+     .splay = 1},
+    {.hips = {-4, 8},
+     .lean = -4,
+     .twist = 0.4,
+     .nod = 4,
+     .nearHand = {27, -6},
+     .farHand = {35, -2},
+     .nearGrip = palm,
+     .farGrip = palm,
+     .wrist = 0},
+}};
+
+constexpr std::array<Pose, 4> gatherings{{
+    strain,
+    {.hips = {0, 13},
+     .nod = 10,
+     .nearHand = {15, 21},
+     .farHand = {9, 19},
+     .nearFoot = {-22, 0},
+     .farFoot = {22, 0},
+     .nearGrip = palm,
+     .farGrip = palm,
+     .lift = 36,
+     .splay = 1},
+    {.hips = {0, 6},
+     .lean = -14,
+     .nod = -30,
+     .nearHand = {-26, -26},
+     .farHand = {24, -30},
+     .nearFoot = {-26, 0},
+     .farFoot = {26, 0},
+     .mood = shout,
+     .lift = 64,
+     .splay = 1},
+    {.hips = {-4, 18},
+     .lean = 30,
+     .twist = 0.6,
+     .nod = 20,
+     .nearHand = {-10, 30},
+     .farHand = {10, 34},
+     .nearFoot = {-26, 0},
+     .farFoot = {22, 0},
+     .mood = shout,
+     .lift = 50,
+     .splay = 1},
+}};
+
+/// A blast of ki, from the hand at about the same place, in the order of `Gathering`.
+constexpr std::array<Pose, 4> blasts{{
+    blast,
+    {.hips = {0, 8},
+     .lean = 4,
+     .twist = 0.5,
+     .nearHand = {36, 6},
+     .farHand = {39, 0},
+     .nearGrip = palm,
+     .farGrip = palm,
+     .mood = shout,
+     .lift = 34,
+     .wrist = 0},
+    {.hips = {5, 9},
+     .lean = 18,
+     .nod = 6,
+     .nearHand = {-30, -10},
+     .farHand = {40, 8},
+     .nearFoot = {-26, 0},
+     .farFoot = {24, 0},
+     .nearGrip = open,
+     .farGrip = palm,
+     .mood = shout,
+     .lift = 44},
+    {.hips = {0, 14},
+     .lean = 20,
+     .twist = -0.4,
+     .nearHand = {-14, 30},
+     .farHand = {38, 12},
+     .nearFoot = {-24, 0},
+     .farFoot = {24, 0},
+     .farGrip = palm,
+     .mood = shout,
+     .lift = 30,
+     .splay = 1},
+}};
+
+constexpr std::array<Pose, 6> flights{{
+    {.hips = {0, 4},
+     .lean = 62,
+     .nod = -8,
+     .nearHand = {-30, 24},
+     .farHand = {40, -14},
+     .nearFoot = {-46, -24},
+     .farFoot = {-36, -30},
+     .lift = 64},
+    {.hips = {0, 2},
+     .lean = 30,
+     .nod = -4,
+     .nearHand = {-22, 22},
+     .farHand = {14, 14},
+     .nearFoot = {-32, -16},
+     .farFoot = {-22, -24},
+     .lift = 58},
+    {.hips = {0, 2},
+     .lean = 50,
+     .nod = -10,
+     .nearHand = {-6, 30},
+     .farHand = {32, 8},
+     .nearFoot = {-42, -20},
+     .farFoot = {-34, -32},
+     .nearGrip = open,
+     .farGrip = open,
+     .lift = 40},
+    {.hips = {0, 0},
+     .lean = 22,
+     .nod = -6,
+     .nearHand = {-32, -16},
+     .farHand = {30, -22},
+     .nearFoot = {-22, -14},
+     .farFoot = {-8, -28},
+     .nearGrip = open,
+     .farGrip = open,
+     .lift = 44},
+    {.hips = {0, 8},
+     .lean = 44,
+     .twist = 0.6,
+     .nod = 16,
+     .nearHand = {-10, 30},
+     .farHand = {24, 20},
+     .nearFoot = {-30, -12},
+     .farFoot = {-8, -18},
+     .lift = 50},
+    {.hips = {0, 6},
+     .lean = 36,
+     .nod = 6,
+     .nearHand = {-30, 16},
+     .farHand = {26, 8},
+     .nearFoot = {-38, -22},
+     .farFoot = {8, -26},
+     .lift = 52},
+}};
+
+/// Hanging in the air, in the order of `Flight`.
+constexpr std::array<Pose, 6> hovers{{
+    {.hips = {0, 0},
+     .lean = 4,
+     .nearHand = {6, 20},
+     .farHand = {20, 6},
+     .nearFoot = {-6, -6},
+     .farFoot = {2, -12},
+     .lift = 14},
+    {.hips = {0, 0},
+     .lean = 2,
+     .nod = -4,
+     .nearHand = {-22, 18},
+     .farHand = {24, 16},
+     .nearFoot = {-4, -4},
+     .farFoot = {6, -10},
+     .nearGrip = open,
+     .farGrip = open,
+     .lift = 20},
+    {.hips = {0, 4},
+     .lean = 10,
+     .nearHand = {-14, 28},
+     .farHand = {26, 24},
+     .nearFoot = {-18, -8},
+     .farFoot = {14, -16},
+     .nearGrip = open,
+     .farGrip = open,
+     .lift = 24},
+    {.hips = {0, -2},
+     .lean = 8,
+     .nod = -6,
+     .nearHand = {-30, -10},
+     .farHand = {28, -16},
+     .nearFoot = {-16, -10},
+     .farFoot = {-4, -26},
+     .nearGrip = open,
+     .farGrip = open,
+     .lift = 30},
+    {.hips = {0, 6},
+     .lean = 14,
+     .nod = 10,
+     .nearHand = {10, 28},
+     .farHand = {20, 26},
+     .nearFoot = {-12, -18},
+     .farFoot = {14, -24},
+     .lift = 12},
+    {.hips = {0, 2},
+     .lean = 16,
+     .nearHand = {-16, 18},
+     .farHand = {22, 8},
+     .nearFoot = {-22, -6},
+     .farFoot = {14, -26},
+     .lift = 22},
+}};
+
+/// Coming down, in the order of `Flight`.
+constexpr std::array<Pose, 6> falls{{
+    fall,
+    {.hips = {0, 0},
+     .lean = 12,
+     .nod = 6,
+     .nearHand = {-32, -4},
+     .farHand = {32, -8},
+     .nearFoot = {-6, -8},
+     .farFoot = {6, -14},
+     .nearGrip = open,
+     .farGrip = open,
+     .lift = 56},
+    {.hips = {0, 2},
+     .lean = 6,
+     .nod = 4,
+     .nearHand = {-18, 24},
+     .farHand = {22, 20},
+     .nearFoot = {-16, -12},
+     .farFoot = {12, -4},
+     .nearGrip = open,
+     .farGrip = open,
+     .lift = 50},
+    {.hips = {0, -2},
+     .lean = 4,
+     .nod = 8,
+     .nearHand = {-28, -28},
+     .farHand = {26, -30},
+     .nearFoot = {-12, -20},
+     .farFoot = {4, -8},
+     .nearGrip = open,
+     .farGrip = open,
+     .lift = 70},
+    {.hips = {0, 6},
+     .lean = 6,
+     .nod = 12,
+     .nearHand = {-12, -18},
+     .farHand = {16, -24},
+     .nearFoot = {-18, -4},
+     .farFoot = {16, -4},
+     .mood = shout,
+     .lift = 60,
+     .splay = 1},
+    {.hips = {0, 2},
+     .lean = 16,
+     .nod = 10,
+     .nearHand = {-24, 10},
+     .farHand = {24, -4},
+     .nearFoot = {-22, -20},
+     .farFoot = {14, -4},
+     .lift = 58},
+}};
+
+/// Going down for good, in the order of `Collapse`: falling, then lying.
+constexpr std::array<std::array<Pose, 2>, 2> collapses{{
+    {toppling, fallen},
+    {{{.hips = {6, 26},
+       .lean = 56,
+       .nod = 50,
+       .nearHand = {30, 22},
+       .farHand = {34, 10},
+       .nearFoot = {-26, 0},
+       .farFoot = {-40, -14},
+       .nearGrip = open,
+       .farGrip = open,
+       .mood = pain,
+       .lift = 20},
+      {.hips = {-4, 44},
+       .lean = 84,
+       .nod = 80,
+       .nearHand = {22, 6},
+       .farHand = {30, 4},
+       .nearFoot = {-52, 0},
+       .farFoot = {-42, 0},
+       .nearGrip = open,
+       .farGrip = open,
+       .mood = out,
+       .lift = 24,
+       .wrist = 0,
+       .splay = 0}}},
+}};
+
+/// Going up, in the order of `Flight`.
+constexpr std::array<Pose, 6> rises{{
+    skywardPunch,
+    {.hips = {0, -2},
+     .lean = 2,
+     .nod = -16,
+     .nearHand = {-26, -22},
+     .farHand = {24, -26},
+     .nearFoot = {-4, -3},
+     .farFoot = {4, -8},
+     .nearGrip = open,
+     .farGrip = open,
+     .lift = -20},
+    {.hips = {0, -2},
+     .lean = 0,
+     .nod = -14,
+     .nearHand = {-12, 30},
+     .farHand = {10, 32},
+     .nearFoot = {-12, -3},
+     .farFoot = {10, -14},
+     .nearGrip = open,
+     .farGrip = open,
+     .lift = -24},
+    {.hips = {0, -4},
+     .lean = -6,
+     .nod = -20,
+     .nearHand = {-30, -26},
+     .farHand = {26, -30},
+     .nearFoot = {-14, -20},
+     .farFoot = {8, -28},
+     .nearGrip = open,
+     .farGrip = open,
+     .lift = -30},
+    {.hips = {0, 4},
+     .lean = 12,
+     .nod = -4,
+     .nearHand = {0, 26},
+     .farHand = {22, 18},
+     .nearFoot = {-10, -22},
+     .farFoot = {14, -30},
+     .lift = -10},
+    rise,
+}};
+
+template <class Choice, std::size_t count>
+const Pose& chosen(const std::array<Pose, count>& poses, Choice choice) {
+  return poses.at(static_cast<std::size_t>(choice));
+}
 
 struct Key {
   double at;
@@ -308,6 +717,48 @@ Pose along(std::initializer_list<Key> keys, double time) {
   return blend(previous.pose, next->pose, t * t * (3 - 2 * t));
 }
 
+bool onFloor(Vec2 foot) {
+  return foot.y > -3;
+}
+
+/// A pose written for everybody, as this fighter holds itself. `share` tones the stance down where a blow's line
+/// must stay.
+Pose carried(Pose pose, const Manner& manner, double share = 1) {
+  for (Vec2* foot : {&pose.nearFoot, &pose.farFoot}) {
+    if (onFloor(*foot)) foot->x *= mix(1.0, manner.stride, share);
+  }
+  if (onFloor(pose.nearFoot) || onFloor(pose.farFoot)) pose.hips.y += manner.sink * share;
+  pose.lean += manner.lean * share;
+  pose.nod += manner.hunch * share;
+  pose.twist += manner.sideOn * share;
+  pose.lift *= manner.flutter;
+  return pose;
+}
+
+/// The hands that nothing is using: how high they are kept, and whether one rests behind the back.
+Pose freeHands(Pose pose, const Manner& manner) {
+  pose.nearHand.y += manner.guard;
+  pose.farHand.y += manner.guard;
+  if (manner.handBehind) {
+    pose.nearHand = {-9, 27};
+    pose.nearGrip = Grip::fist;
+  }
+  return pose;
+}
+
+/// Arms thrown out in a fall or under a blow, wide or close.
+Pose flailing(Pose pose, const Manner& manner) {
+  pose.nearHand = pose.nearHand * manner.spread;
+  pose.farHand = pose.farHand * manner.spread;
+  return pose;
+}
+
+/// A loop's phase as this fighter's rhythm plays it: several beats, perhaps held still between ticks.
+double rhythm(double phase, const Manner& manner) {
+  const double beats = phase * manner.beats;
+  return manner.ticks > 0 ? std::floor(beats * manner.ticks) / manner.ticks : beats;
+}
+
 /// The hands follow the body a little late.
 Pose breathing(Pose pose, double phase, double depth = 1) {
   const double now = depth * std::sin(2 * pi * phase);
@@ -316,6 +767,32 @@ Pose breathing(Pose pose, double phase, double depth = 1) {
   pose.lean += 1.2 * late;
   pose.nearHand.y += 1.4 * late;
   pose.farHand.y += 1.8 * late;
+  return pose;
+}
+
+/// A bounce on the balls of the feet: the body springs while the feet stay put.
+Pose bouncing(Pose pose, double phase, const Manner& manner) {
+  const double beat = rhythm(phase, manner);
+  return breathing(pose, beat, manner.bounce);
+}
+
+/// Legs that pace the floor, with arms that swing against them. `ahead` is 1 walking forward and -1 backing off.
+Pose striding(Pose pose, double phase, const Manner& manner, int ahead) {
+  // Quick fighters take two steps in a loop where the others take one.
+  const double turn = 2 * pi * rhythm(phase, {.beats = manner.beats > 2 ? 2 : 1, .ticks = manner.ticks});
+  const double step = 17 * manner.stride;
+  const double high = 12 * (1.25 - manner.weight);
+  const double swing = std::cos(turn) * ahead;
+  pose.nearFoot = {-step * swing - 3, -high * std::max(std::sin(turn), 0.0)};
+  pose.farFoot = {step * swing + 4, -high * std::max(-std::sin(turn), 0.0)};
+  // A heavy body rolls from side to side and sinks between steps; a light one springs.
+  pose.hips.y += (2 + 4 * manner.weight) * (1 - std::abs(std::sin(turn))) + manner.sink;
+  pose.lean += manner.lean + 3 * manner.weight * std::sin(2 * turn);
+  pose.nod += manner.hunch;
+  pose.twist += manner.sideOn;
+  pose.nearHand.x += 9 * swing * (1.2 - manner.weight);
+  pose.farHand.x -= 9 * swing * (1.2 - manner.weight);
+  pose.lift *= manner.flutter;
   return pose;
 }
 
@@ -335,10 +812,22 @@ Pose aloft(Pose pose) {
   return pose;
 }
 
-Pose tumbling(Pose pose, int picture) {
-  pose.spin -= 7 * picture;
-  pose.farHand = turned(pose.farHand, -12 * picture);
-  pose.nearHand = turned(pose.nearHand, 9 * picture);
+/// What stands on the floor, taken in the air: the legs hang and the cloth lifts, and the rest stays where it was.
+Pose dangling(Pose pose, const Manner& manner) {
+  if (!onFloor(pose.nearFoot) && !onFloor(pose.farFoot)) return pose;
+  // Hanging legs with pointed toes; a heavy body draws its knees up.
+  const double tuck = 8 + 12 * manner.weight;
+  pose.nearFoot = {pose.hips.x - 8 * manner.stride, -tuck};
+  pose.farFoot = {pose.hips.x + 8 * manner.stride, -tuck - 7};
+  pose.lift += 12;
+  return pose;
+}
+
+Pose tumbling(Pose pose, int picture, const Manner& manner) {
+  const double rate = 1.3 - 0.6 * manner.weight;
+  pose.spin -= 7 * picture * rate;
+  pose.farHand = turned(pose.farHand, -12 * picture * rate);
+  pose.nearHand = turned(pose.nearHand, 9 * picture * rate);
   pose.farFoot.y -= 3 * picture;
   return pose;
 }
@@ -347,15 +836,35 @@ int offset(Role role, Role first) {
   return static_cast<int>(role) - static_cast<int>(first);
 }
 
+const Strike& blowOf(const Costume& costume, Role role) {
+  return strikeOf(costume.strikes.at(offset(role, Role::Combo1Attack1)));
+}
+
+/// A blow as this fighter throws it, drawn in to the reach of the move.
+Pose contactOf(const Strike& move, const Costume& costume) {
+  Pose pose = carried(move.contact, costume.manner, 0.4);
+  if (move.swoosh.limb != &Skeleton::nearArm) pose = freeHands(pose, {.handBehind = costume.manner.handBehind});
+  return withinReach(pose, costume);
+}
+
+Pose windUpOf(const Strike& move, const Costume& costume) {
+  Pose pose = carried(move.windUp, costume.manner, 0.7);
+  if (move.swoosh.limb != &Skeleton::nearArm) pose = freeHands(pose, {.handBehind = costume.manner.handBehind});
+  return pose;
+}
+
+Pose stanceOf(const Costume& costume) {
+  return freeHands(carried(costume.stance, costume.manner), costume.manner);
+}
+
 /// The fist goes where this fighter's rush has its effect.
-Pose rushOf(core::Look look) {
-  const Costume& costume = costumeOf(look);
-  switch (core::infoOf(look).character) {
-    case core::Character::TavloTKV: return skywardPunch;
-    case core::Character::Pemric:
-    case core::Character::Pemricteen: return climbingPunch;
-    default: return withinReach(strikeOf(costume.school, Role::Combo3Attack2).contact, costume);
+Pose rushOf(const Costume& costume) {
+  switch (costume.manner.rush) {
+    case Rush::skyward: return skywardPunch;
+    case Rush::climbing: return climbingPunch;
+    case Rush::ownBlow: break;
   }
+  return contactOf(blowOf(costume, Role::Combo3Attack2), costume);
 }
 
 /// Of a special numbered from 0: down, level or up.
@@ -365,12 +874,15 @@ double aimOf(int special) {
 
 /// The wind-up and the release of a special, numbered from 0.
 Strike castOf(int special, Delivery delivery, core::Look look) {
-  const School school = costumeOf(look).school;
-  if (delivery == Delivery::rush) return {crouch, rushOf(look), {}};
-  if (delivery == Delivery::slash)
-    return strikeOf(school, std::array{Role::Combo1Attack2, Role::Combo1Attack5, Role::Combo1Attack4,
-                                       Role::Combo1Attack5}[special]);
-  if (special == 3) return {crouch, release, {}};
+  const Costume& costume = costumeOf(look);
+  const Manner& manner = costume.manner;
+  if (delivery == Delivery::rush) return {carried(crouch, manner), rushOf(costume), {}};
+  if (delivery == Delivery::slash) {
+    const Strike& blow = blowOf(costume, std::array{Role::Combo1Attack2, Role::Combo1Attack5, Role::Combo1Attack4,
+                                                    Role::Combo1Attack5}[special]);
+    return {windUpOf(blow, costume), contactOf(blow, costume), blow.swoosh};
+  }
+  if (special == 3) return {carried(crouch, manner), carried(release, manner), {}};
 
   const double aim = aimOf(special);
   const Vec2 ahead = turned({40, 0}, aim);
@@ -405,21 +917,33 @@ Strike castOf(int special, Delivery delivery, core::Look look) {
     gather.nearHand = {-6, 17};
     gather.farGrip = palm;
   }
+  // A beam's line is fitted to the hands afterwards, and a bent body would throw it off.
+  shot = carried(shot, manner, delivery == Delivery::beam ? 0.25 : 0.6);
+  // The wind-up leans toward the fighter's own way of gathering power; the aiming hand stays where it points.
+  Pose own = chosen(gatherings, manner.gathering);
+  own.farHand = gather.farHand;
+  own.farGrip = gather.farGrip;
+  own.nod = gather.nod;
+  gather = carried(blend(gather, own, 0.4), manner, 0.8);
   if (special == 0) return {aloft(gather), aloft(shot), {}};
   return {gather, shot, {}};
 }
 
+/// Light fighters snap into a blow and spring back; heavy ones heave it round and let it settle.
 void strike(Shot& shot, const FighterSprite& sprite, int picture) {
   const Costume& costume = costumeOf(sprite.look);
+  const Manner& manner = costume.manner;
   const Strike& move = strikeOf(sprite);
-  const Pose& rest = sprite.role <= Role::Combo1Attack5 ? costume.stance : hover;
+  const Pose rest =
+      sprite.role <= Role::Combo1Attack5 ? stanceOf(costume) : carried(chosen(hovers, manner.flight), manner);
   if (picture < sprite.firstKey) {
-    shot.pose = blend(rest, move.windUp, std::min((picture + 1.5) / sprite.firstKey, 1.1));
+    const double share = (picture + 1.5) / sprite.firstKey;
+    shot.pose = blend(rest, windUpOf(move, costume), std::min(std::pow(share, 0.6 + manner.weight), 1.1));
     return;
   }
   const int since = std::max(picture - sprite.lastKey, 0);
   const double recovery = static_cast<double>(since) / std::max(sprite.pictures - sprite.lastKey - 1, 2);
-  shot.pose = blend(withinReach(move.contact, costume), rest, recovery * recovery * 0.85);
+  shot.pose = blend(contactOf(move, costume), rest, std::pow(recovery, 1.4 + 1.6 * manner.weight) * 0.85);
   shot.swoosh = move.swoosh;
   shot.trail = since == 0 ? 1 : since == 1 ? 0.4 : 0;
 }
@@ -431,49 +955,63 @@ void cast(Shot& shot, const FighterSprite& sprite, int picture) {
   if (sprite.role >= Role::Special1Hold || picture >= sprite.firstKey) {
     const bool beam = sprite.delivery == Delivery::beam;
     const Pose held = beam ? bracedBehind(move.contact, costume.build, sprite.muzzle, aimOf(special)) : move.contact;
-    shot.pose = breathing(held, shot.phase, 0.4);
+    shot.pose = breathing(held, rhythm(shot.phase, costume.manner), 0.4);
     return;
   }
   const double progress = (picture + 1.0) / sprite.firstKey;
-  shot.pose = along({{0, costume.stance}, {0.5, move.windUp}, {1, blend(costume.stance, move.windUp, 1.15)}}, progress);
+  const Pose stance = stanceOf(costume);
+  shot.pose = along({{0, stance}, {0.5, move.windUp}, {1, blend(stance, move.windUp, 1.15)}}, progress);
   shot.power = progress;
 }
 
 /// After the flash the new power lifts the fighter off the floor and sets them down again.
 Pose surging(const Costume& costume, double progress) {
-  Pose lifted = aloft(release);
+  const Manner& manner = costume.manner;
+  Pose lifted = aloft(carried(release, manner));
   lifted.hips.y -= 5;
-  const Pose& proud = victories[static_cast<int>(costume.school)];
-  return along({{0, release}, {0.3, lifted}, {0.4, lifted}, {0.6, crouch}, {0.8, proud}, {1, costume.stance}},
+  const Pose proud = carried(chosen(triumphs, manner.triumph), manner, 0.5);
+  return along({{0, carried(release, manner)},
+                {0.3, lifted},
+                {0.4, lifted},
+                {0.6, carried(crouch, manner)},
+                {0.8, proud},
+                {1, stanceOf(costume)}},
                progress);
 }
 
 /// Two blows at the air, to try the new form out.
 Pose shadowBoxing(const Costume& costume, double progress) {
-  const Strike& first = strikeOf(costume.school, Role::Combo1Attack2);
-  const Strike& second = strikeOf(costume.school, Role::Combo1Attack4);
-  const Pose firstBlow = withinReach(first.contact, costume);
-  const Pose secondBlow = withinReach(second.contact, costume);
-  return along({{0, costume.stance},
-                {0.14, first.windUp},
+  const Strike& first = blowOf(costume, Role::Combo1Attack2);
+  const Strike& second = blowOf(costume, Role::Combo1Attack4);
+  const Pose firstBlow = contactOf(first, costume);
+  const Pose secondBlow = contactOf(second, costume);
+  const Pose stance = stanceOf(costume);
+  return along({{0, stance},
+                {0.14, windUpOf(first, costume)},
                 {0.22, firstBlow},
                 {0.36, firstBlow},
-                {0.52, second.windUp},
+                {0.52, windUpOf(second, costume)},
                 {0.6, secondBlow},
                 {0.76, secondBlow},
-                {1, costume.stance}},
+                {1, stance}},
                progress);
 }
 
+/// From the flash on, the next form's costume.
 void transform(Shot& shot, const FighterSprite& sprite, int picture) {
   constexpr double longestSurge = 18;
   const double flash = sprite.firstKey;
   shot.phase = picture / 5.0;
+  const Costume& before = costumeOf(sprite.look);
   if (picture < flash) {
-    const Pose& stance = costumeOf(sprite.look).stance;
-    shot.pose = along(
-        {{0, stance}, {flash * 0.35, crouch}, {flash * 0.6, crouch}, {flash - 2, strain}, {flash, release}}, picture);
-    shot.pose.hips.x += picture % 2 == 0 ? 0.8 : -0.8;
+    const Manner& manner = before.manner;
+    shot.pose = along({{0, stanceOf(before)},
+                       {flash * 0.35, carried(crouch, manner)},
+                       {flash * 0.6, carried(crouch, manner)},
+                       {flash - 2, carried(chosen(gatherings, manner.gathering), manner)},
+                       {flash, carried(release, manner)}},
+                      picture);
+    shot.pose.hips.x += picture % 2 == 0 ? 0.8 * (1.5 - manner.weight) : -0.8 * (1.5 - manner.weight);
     return;
   }
   const core::LookInfo& from = core::infoOf(sprite.look);
@@ -488,49 +1026,118 @@ void transform(Shot& shot, const FighterSprite& sprite, int picture) {
 }
 
 Pose entrance(const Costume& costume, double progress) {
-  const bool courteous = costume.school == School::mystic || costume.school == School::blade;
-  const Pose& first = courteous ? bow : kneel;
-  const Pose& flourish = costume.school == School::heavy ? strain : beckon;
-  return along({{0, first}, {0.2, first}, {0.45, flourish}, {0.68, flourish}, {0.92, costume.stance}}, progress);
+  const Manner& manner = costume.manner;
+  const Arrivals& arrival = arrivals.at(static_cast<std::size_t>(manner.arrival));
+  const Pose first = carried(arrival.first, manner);
+  const Pose flourish = carried(arrival.flourish, manner);
+  return along({{0, first}, {0.2, first}, {0.45, flourish}, {0.68, flourish}, {0.92, stanceOf(costume)}}, progress);
+}
+
+Pose guardOf(const Manner& manner) {
+  return carried(chosen(covers, manner.cover), manner, 0.6);
+}
+
+/// The guard knocked back: the body gives, by less the heavier it is.
+Pose guardHitOf(const Manner& manner) {
+  Pose pose = guardOf(manner);
+  const double give = 1.2 - 0.6 * manner.weight;
+  pose.hips.x -= 8 * give;
+  pose.lean -= 17 * give;
+  pose.nod += 2;
+  pose.nearFoot.x -= 5 * give;
+  pose.mood = pain;
+  pose.lift += 34 * give;
+  return pose;
+}
+
+/// Flying sideways: forward in the fighter's own way, backward drifting off with the guard up.
+Pose flying(const FighterSprite& sprite, Role forward, double phase, const Manner& manner) {
+  if (sprite.role != forward) return carried(breathing(retreat, rhythm(phase, manner), manner.bounce), manner);
+  Pose pose = carried(chosen(flights, manner.flight), manner, 0.5);
+  const double turn = 2 * pi * rhythm(phase, manner);
+  switch (manner.flight) {
+    case Flight::swim:
+      pose.nearHand = pose.nearHand + turned({9, 0}, 360 * phase);
+      pose.farHand = pose.farHand - turned({9, 0}, 360 * phase);
+      break;
+    case Flight::flutter:
+      pose.nearHand.y += 9 * std::sin(2 * turn);
+      pose.farHand.y += 9 * std::sin(2 * turn + 0.6);
+      break;
+    default: break;
+  }
+  return gliding(pose, rhythm(phase, manner));
 }
 
 /// The sprites that no move waits for.
-Pose plainPose(const FighterSprite& sprite, int picture, double phase) {
+Pose plainPose(const FighterSprite& sprite, int picture, double phase, bool airborne) {
   const Costume& costume = costumeOf(sprite.look);
+  const Manner& manner = costume.manner;
   const Role forward = core::isDrawnFacingRight(core::infoOf(sprite.look).character) ? Role::Right : Role::Left;
+  const Pose stance = stanceOf(costume);
   switch (sprite.role) {
     case Role::Entrance: return entrance(costume, phase);
-    case Role::Fly: return breathing(hover, phase, 1.3);
+    case Role::Fly:
+      return freeHands(
+          carried(breathing(chosen(hovers, manner.flight), rhythm(phase, manner), 1.3 * manner.bounce), manner),
+          {.guard = manner.guard, .handBehind = manner.handBehind});
     case Role::Left:
-    case Role::Right: return gliding(sprite.role == forward ? dash : retreat, phase);
-    case Role::Up: return breathing(rise, phase, 0.5);
-    case Role::Down: return breathing(fall, phase, 0.5);
-    case Role::Ki: return blend(blast, costume.stance, phase * 0.4);
-    case Role::Block: return breathing(guard, phase, 0.4);
-    case Role::AirBlock: return aloft(breathing(guard, phase, 0.4));
-    case Role::BlockDamage: return blend(guardHit, guard, phase * 0.65);
-    case Role::AirBlockDamage: return aloft(blend(guardHit, guard, phase * 0.65));
-    case Role::Charge: return breathing(strain, phase, 0.6);
-    case Role::Damage1: return blend(flinch, costume.stance, phase * 0.6);
-    case Role::Damage2: return tumbling(folded, picture);
-    case Role::Damage3: return tumbling(flung, picture);
-    case Role::Damage4: return tumbling(sprawled, picture);
-    case Role::Damage5: return tumbling(upended, picture);
-    case Role::Dead:
-      return along({{0, toppling}, {2, fallen}, {3, blend(fallen, toppling, 0.15)}, {4, fallen}}, picture);
+    case Role::Right:
+      if (airborne) return flying(sprite, forward, phase, manner);
+      return freeHands(sprite.role == forward ? striding(dash, phase, manner, 1) : striding(retreat, phase, manner, -1),
+                       {.handBehind = manner.handBehind});
+    case Role::Up:
+      return flailing(carried(breathing(chosen(rises, manner.flight), rhythm(phase, manner), 0.5), manner), manner);
+    case Role::Down:
+      return flailing(carried(breathing(chosen(falls, manner.flight), rhythm(phase, manner), 0.5), manner), manner);
+    case Role::Ki: return blend(carried(chosen(blasts, manner.gathering), manner), stance, phase * 0.4);
+    case Role::Block: return breathing(guardOf(manner), rhythm(phase, manner), 0.4);
+    case Role::AirBlock: return aloft(breathing(guardOf(manner), rhythm(phase, manner), 0.4));
+    case Role::BlockDamage: return blend(guardHitOf(manner), guardOf(manner), phase * 0.65);
+    case Role::AirBlockDamage: return aloft(blend(guardHitOf(manner), guardOf(manner), phase * 0.65));
+    case Role::Charge:
+      return breathing(carried(chosen(gatherings, manner.gathering), manner), rhythm(phase, manner),
+                       0.6 * manner.bounce);
+    case Role::Damage1: {
+      // A light body is thrown back by the blow, a heavy one barely rocks.
+      const double give = 1.35 - 0.8 * manner.weight;
+      Pose hit = flailing(carried(flinch, manner, 0.5), manner);
+      hit.hips.x *= give;
+      hit.lean = mix(manner.lean, hit.lean, give);
+      hit.nod *= give;
+      return blend(hit, stance, phase * (0.4 + 0.4 * manner.weight));
+    }
+    case Role::Damage2: return tumbling(flailing(carried(folded, manner, 0.5), manner), picture, manner);
+    case Role::Damage3: return tumbling(flailing(carried(flung, manner, 0.5), manner), picture, manner);
+    case Role::Damage4: return tumbling(flailing(carried(sprawled, manner, 0.5), manner), picture, manner);
+    case Role::Damage5: return tumbling(flailing(carried(upended, manner, 0.5), manner), picture, manner);
+    case Role::Dead: {
+      const auto& [toppled, lying] = collapses.at(static_cast<std::size_t>(manner.collapse));
+      const Pose down = flailing(lying, manner);
+      const Pose going = flailing(carried(toppled, manner, 0.5), manner);
+      return along({{0, going}, {2, down}, {3, blend(down, going, 0.15 * (1.4 - manner.weight))}, {4, down}}, picture);
+    }
     case Role::Win:
-      return breathing(along({{0, costume.stance},
-                              {3, blend(costume.stance, crouch, 0.45)},
-                              {7, victories[static_cast<int>(costume.school)]}},
+      return breathing(along({{0, stance},
+                              {3, blend(stance, carried(crouch, manner), 0.45)},
+                              {7, carried(chosen(triumphs, manner.triumph), manner, 0.5)}},
                              picture),
-                       picture / 12.0, 0.5);
-    default: return breathing(costume.stance, phase, 1.25);
+                       rhythm(picture / 12.0, manner), 0.5 * manner.bounce);
+    default: return bouncing(stance, phase, manner);
   }
+}
+
+/// Roles that some fighter shows both on its feet and in the air.
+bool standsOnFloor(Role role) {
+  const bool melee = role >= Role::Combo1Attack1 && role <= Role::Combo3Attack3;
+  const bool hasAirSprite = role == Role::Block || role == Role::BlockDamage;
+  return !melee && !hasAirSprite && role != Role::Entrance && role != Role::Win && role != Role::Dead &&
+         role != Role::Left && role != Role::Right;
 }
 
 }  // namespace
 
-Shot shotOf(const FighterSprite& sprite, int picture) {
+Shot shotOf(const FighterSprite& sprite, int picture, bool airborne) {
   const Role role = sprite.role;
   Shot shot{.look = sprite.look, .phase = static_cast<double>(picture) / sprite.pictures};
   if (role >= Role::Combo1Attack1 && role <= Role::Combo3Attack3) {
@@ -540,11 +1147,16 @@ Shot shotOf(const FighterSprite& sprite, int picture) {
   } else if (role == Role::Transform) {
     transform(shot, sprite, picture);
   } else {
-    shot.pose = plainPose(sprite, picture, shot.phase);
+    shot.pose = plainPose(sprite, picture, shot.phase, airborne);
     if (role == Role::Win || role == Role::Entrance) shot.phase = picture / 10.0;
     if (role == Role::Dead) shot.phase = 0;
   }
+  if (airborne && standsOnFloor(role)) shot.pose = dangling(shot.pose, costumeOf(shot.look).manner);
   return shot;
+}
+
+bool hasAirborneVariant(const FighterSprite& sprite) {
+  return standsOnFloor(sprite.role) || sprite.role == Role::Left || sprite.role == Role::Right;
 }
 
 }  // namespace art::figures

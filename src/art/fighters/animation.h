@@ -1,6 +1,6 @@
 #pragma once
 
-#include "art/fighters/strikes.h"
+#include "art/fighters/costume.h"
 
 namespace art::figures {
 
@@ -14,6 +14,9 @@ struct Shot {
   double power = 0;  ///< How much light has gathered in the hands.
 };
 
-Shot shotOf(const fighters::FighterSprite& sprite, int picture);
+/// `airborne` draws a pose that stands on the floor as it looks off the ground.
+Shot shotOf(const fighters::FighterSprite& sprite, int picture, bool airborne = false);
+/// Whether the sprite looks different off the ground.
+bool hasAirborneVariant(const fighters::FighterSprite& sprite);
 
 }  // namespace art::figures

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "art/fighters/manner.h"
 #include "art/fighters/pen.h"
 #include "art/fighters/skeleton.h"
+#include "art/fighters/strikes.h"
 #include "core/roster.h"
 
 namespace art::figures {
@@ -45,13 +47,15 @@ struct LimbDress {
   void (*ornament)(const Figure&, const LimbPens&) = nullptr;
 };
 
-/// Decides the strikes on the ground and the pose of victory.
+/// What the hands hold, and how much room the head has in a portrait.
 enum class School { boxer, kicker, heavy, mystic, blade };
 
 struct Costume {
   Build build{};
   School school = School::boxer;
   Pose stance{};
+  Manner manner{};
+  StrikeSet strikes{};
   Colour accent{};  ///< Of swooshes, gathered power and the backdrop of the face.
   LimbDress arms{};
   LimbDress legs{};

@@ -36,11 +36,11 @@ void paintPower(cairo_t* cr, const Pen& pen, const Shot& shot, const Costume& co
   pen.at(at, shot.power * 140).sparkle({}, 4 + 10 * shot.power, white);
 }
 
-void paintSprite(cairo_t* cr, const fighters::FighterSprite& sprite, int picture) {
+void paintSprite(cairo_t* cr, const fighters::FighterSprite& sprite, int picture, bool airborne) {
   const Saved saved(cr);
   if (!core::isDrawnFacingRight(core::infoOf(sprite.look).character)) cairo_scale(cr, -1, 1);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
-  const Shot shot = shotOf(sprite, picture);
+  const Shot shot = shotOf(sprite, picture, airborne);
   const Costume& costume = costumeOf(shot.look);
   const Pen pen(cr, bounds.bottom);
   if (shot.trail > 0) paintSwoosh(pen, shot, costume);
@@ -52,7 +52,11 @@ void paintSprite(cairo_t* cr, const fighters::FighterSprite& sprite, int picture
 
 std::optional<Artwork> findArtwork(const engine::Sprite& sprite) {
   if (const fighters::FighterSprite* fighter = fighters::asFighterSprite(sprite)) {
-    return Artwork{bounds, [fighter](cairo_t* cr, int picture) { paintSprite(cr, *fighter, picture); }};
+    Artwork artwork{bounds, [fighter](cairo_t* cr, int picture) { paintSprite(cr, *fighter, picture, false); }};
+    if (hasAirborneVariant(*fighter)) {
+      artwork.paintAirborne = [fighter](cairo_t* cr, int picture) { paintSprite(cr, *fighter, picture, true); };
+    }
+    return artwork;
   }
   for (const frontend::Likeness& likeness : frontend::likenesses) {
     if (&sprite == &likeness.face) return faceArtwork(likeness.character);

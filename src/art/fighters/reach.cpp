@@ -20,7 +20,9 @@ double reachOf(const Pose& pose, const Costume& costume) {
   const double hand = 10 * costume.build.hands;
   const double foot = 10 * costume.build.feet;
   const double sabre = costume.school == School::blade ? sabreLength : 0;
-  return std::max({past(skeleton.nearArm, hand), past(skeleton.farArm, hand), skeleton.nearLeg.end.x + foot,
+  // A blow that the body leads, such as a butt or a barge, reaches as far as the head.
+  const double head = skeleton.head.x + 14 * costume.build.head;
+  return std::max({head, past(skeleton.nearArm, hand), past(skeleton.farArm, hand), skeleton.nearLeg.end.x + foot,
                    skeleton.farLeg.end.x + foot,
                    past(skeleton.nearArm, hand / 2) + turned({sabre, 0}, skeleton.nearArm.endAngle + pose.wrist).x});
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "art/fighters/costume.h"
+#include "art/fighters/skeleton.h"
 #include "fighters/sprites.h"
 
 namespace art::figures {
@@ -18,10 +18,29 @@ struct Strike {
   Swoosh swoosh;
 };
 
-/// `role` is one of the twelve melee roles.
-const Strike& strikeOf(School school, fighters::Role role);
+// clang-format off
+/// Every blow that some fighter throws. A fighter's costume picks its twelve.
+enum class Blow {
+  // Standing.
+  jab, straight, sideKick, uppercut, lunge, roundhouse, sweep, hammer, palmThrust, downwardCut, risingCut, barge,
+  overhand, flipKick, smash, hook, thrust, spinKick, stamp, stiffArm, piston, twinPiston, antlerButt, grab,
+  bellyBump, slide, arabesque, pirouette, kneeStrike, forearmBash, groundSlam, robeSweep, skywardPalm,
+  backhandChop, coatSweep, palmStrike, flail, heronSlash, tailSpin, capButt, scissorKick, elbow, riposte,
+  // In a jump.
+  divingPunch, jumpKick, axeKick, plunge, airKnee, airScissors, somersault, bodyPress, stompDown, diveSlash,
+  hammerDrop, spinningHeel, airPalm, airGrab, tailWhip,
+  // In flight.
+  backfist, flyingPunch, dropKick, fleche, flyingBarge, flyingSlash, flyingKnee, corkscrew, flyingButt,
+  flyingPalm, flyingStamp, reelingHook,
+};
+// clang-format on
 
-/// The same, but a finisher swings the way that this fighter's sends the opponent.
+/// Wind-up to recovery, in the order of the melee roles from `Combo1Attack1`.
+using StrikeSet = std::array<Blow, 12>;
+
+const Strike& strikeOf(Blow blow);
+
+/// The blow that this sprite shows, from its fighter's set.
 const Strike& strikeOf(const fighters::FighterSprite& sprite);
 
 }  // namespace art::figures

@@ -46,6 +46,26 @@ void arm(const Figure& /*f*/, const LimbPens& limb) {
   limb.lower.sparkle({10, 3}, 2.8, lamplight);
 }
 
+// The astronomer: a scholar's hop, the robe swept wide, a finger for the stars.
+constexpr Manner manner{.sink = -1,
+                        .stride = 0.9,
+                        .lean = -4,
+                        .hunch = 6,
+                        .guard = 6,
+                        .beats = 2,
+                        .bounce = 1.5,
+                        .weight = 0.35,
+                        .flutter = 1.3,
+                        .spread = 1.25,
+                        .flight = Flight::swim,
+                        .cover = Cover::palms,
+                        .gathering = Gathering::meditate,
+                        .triumph = Triumph::pointUp,
+                        .arrival = Arrival::stretch};
+constexpr StrikeSet strikes{Blow::robeSweep,   Blow::palmThrust,  Blow::elbow,      Blow::skywardPalm,
+                            Blow::downwardCut, Blow::airPalm,     Blow::tailWhip,   Blow::somersault,
+                            Blow::plunge,      Blow::flyingSlash, Blow::flyingPalm, Blow::fleche};
+
 }  // namespace
 
 Costume arkel(int /*form*/) {
@@ -59,6 +79,8 @@ Costume arkel(int /*form*/) {
                      .farFoot = {11, 0},
                      .nearGrip = Grip::open,
                      .farGrip = Grip::open},
+          .manner = manner,
+          .strikes = strikes,
           .accent = rgb(0x9fb2ff),
           .arms = {night, {5, 4.6, 4.6, 3}, {}, down, arm},
           .legs = {rgb(0x312c7c), {6.4, 5.4, 5.6, 3.6}, {}, gold},

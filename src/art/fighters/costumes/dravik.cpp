@@ -74,6 +74,26 @@ void arm(const Figure& f, const LimbPens& limb) {
   for (const double y : {-2.6, 2.0}) limb.upper.line({{-4, y}, {1, y * 1.3}, {7, y}}, rgb(0xe3a5d3), 1.4);
 }
 
+// The duellist: side on, weight back, every blow a lunge along one line.
+constexpr Manner manner{.sink = 4,
+                        .stride = 1.3,
+                        .lean = -6,
+                        .hunch = -6,
+                        .sideOn = 0.5,
+                        .beats = 2,
+                        .bounce = 0.8,
+                        .weight = 0.3,
+                        .flutter = 1.2,
+                        .spread = 0.9,
+                        .flight = Flight::dart,
+                        .cover = Cover::sideOn,
+                        .gathering = Gathering::strain,
+                        .triumph = Triumph::bow,
+                        .arrival = Arrival::salute};
+constexpr StrikeSet strikes{Blow::thrust,      Blow::riposte,   Blow::lunge,    Blow::uppercut,
+                            Blow::downwardCut, Blow::diveSlash, Blow::jumpKick, Blow::airScissors,
+                            Blow::plunge,      Blow::fleche,    Blow::backfist, Blow::dropKick};
+
 }  // namespace
 
 Costume dravik(int form) {
@@ -86,6 +106,8 @@ Costume dravik(int form) {
                      .nearFoot = {-19, 0},
                      .farFoot = {22, 0},
                      .farGrip = Grip::open},
+          .manner = fiercer(manner, form),
+          .strikes = strikes,
           .accent = rgb(0xe879e0),
           .arms = {plum, {4.6, 3.7, 4, 3}, {form == 0 ? linen : gold, 0.5, 5.6, 3.2}, linen, arm},
           .legs = {linen, {6.8, 4.6, 5, 3.4}, {hair, 0.05, 6.2, 3.6}, hair},

@@ -79,6 +79,26 @@ void arm(const Figure& f, const LimbPens& limb) {
   paintEpaulette(limb.upper, braids[f.form]);
 }
 
+// The admiral: planted wide, chest out, giving orders with a pointed hand.
+constexpr Manner manner{.sink = 3,
+                        .stride = 1.45,
+                        .lean = -8,
+                        .hunch = -8,
+                        .sideOn = -0.2,
+                        .beats = 1,
+                        .bounce = 0.7,
+                        .weight = 0.65,
+                        .flutter = 1.1,
+                        .spread = 1.2,
+                        .flight = Flight::glide,
+                        .cover = Cover::crossed,
+                        .gathering = Gathering::roar,
+                        .triumph = Triumph::pointUp,
+                        .arrival = Arrival::stamp};
+constexpr StrikeSet strikes{Blow::backhandChop, Blow::stamp,       Blow::elbow,    Blow::uppercut,
+                            Blow::skywardPalm,  Blow::hammerDrop,  Blow::airPalm,  Blow::jumpKick,
+                            Blow::stompDown,    Blow::flyingStamp, Blow::backfist, Blow::flyingPalm};
+
 }  // namespace
 
 Costume dravikAdmiral(int form) {
@@ -90,6 +110,8 @@ Costume dravikAdmiral(int form) {
                      .nearFoot = {-17, 0},
                      .farFoot = {16, 0},
                      .lift = 6.0 + 12 * form},
+          .manner = fiercer(manner, form),
+          .strikes = strikes,
           .accent = form == 0 ? rgb(0x9d8cff) : spark,
           .arms = {coats[form], {5.4, 4.5, 4.8, 3.8}, {braids[form], 0.6, 6.4, 4.4}, rgb(0xf1ebe4), arm},
           .legs = {form == 0 ? rgb(0xd9d2cc) : rgb(0x3a4270), {7, 5, 5.2, 3.6}, {boots, 0.05, 6.8, 4}, boots},

@@ -51,6 +51,27 @@ void arm(const Figure& /*f*/, const LimbPens& limb) {
   limb.lower.line({{8, -7}, {8.8, 0}, {8, 7}}, heat, 1.8);
 }
 
+// The smith: a worker's hunch, both fists coming over like a hammer on the anvil.
+constexpr Manner manner{.sink = 4,
+                        .stride = 1.15,
+                        .lean = 18,
+                        .hunch = 10,
+                        .guard = 6,
+                        .beats = 1,
+                        .bounce = 0.9,
+                        .weight = 0.85,
+                        .flutter = 0.6,
+                        .spread = 0.9,
+                        .flight = Flight::charge,
+                        .cover = Cover::crossed,
+                        .gathering = Gathering::coil,
+                        .triumph = Triumph::fistUp,
+                        .arrival = Arrival::stamp,
+                        .collapse = Collapse::forward};
+constexpr StrikeSet strikes{Blow::overhand,   Blow::hammer,      Blow::forearmBash, Blow::barge,
+                            Blow::groundSlam, Blow::hammerDrop,  Blow::airKnee,     Blow::divingPunch,
+                            Blow::plunge,     Blow::flyingBarge, Blow::reelingHook, Blow::flyingPunch};
+
 }  // namespace
 
 Costume faldor(int /*form*/) {
@@ -66,6 +87,8 @@ Costume faldor(int /*form*/) {
       .school = School::heavy,
       .stance =
           {.lean = 7, .nearHand = {9, 24}, .farHand = {20, 10}, .nearFoot = {-23, 0}, .farFoot = {20, 0}, .splay = 0.8},
+      .manner = manner,
+      .strikes = strikes,
       .accent = rgb(0xff7a45),
       .arms = {skin, {8.4, 5.6, 6.6, 5}, {rgb(0xb98a55), 0.3, 8, 5.6}, rgb(0xb98a55), arm},
       .legs = {rgb(0x3e3d56), {9, 7, 7, 5}, {iron, 0.45, 7.4, 5.6}, iron},

@@ -99,6 +99,27 @@ void leg(const Figure& /*f*/, const LimbPens& limb) {
   limb.lower.shape({{-5, -4, sharp}, {-1, -10, sharp}, {6, -8, sharp}, {6, 2, sharp}, {-1, 4, sharp}}, basalt);
 }
 
+// The giant: hunched and slow, knuckles low, every blow a slam.
+constexpr Manner manner{.sink = 7,
+                        .stride = 1.35,
+                        .lean = 12,
+                        .hunch = 14,
+                        .guard = 10,
+                        .beats = 1,
+                        .bounce = 0.6,
+                        .weight = 1,
+                        .flutter = 0.5,
+                        .spread = 0.8,
+                        .flight = Flight::charge,
+                        .cover = Cover::crossed,
+                        .gathering = Gathering::roar,
+                        .triumph = Triumph::flex,
+                        .arrival = Arrival::stamp,
+                        .collapse = Collapse::forward};
+constexpr StrikeSet strikes{Blow::hammer,      Blow::groundSlam,  Blow::stamp,       Blow::uppercut,
+                            Blow::forearmBash, Blow::hammerDrop,  Blow::airGrab,     Blow::airKnee,
+                            Blow::stompDown,   Blow::flyingPunch, Blow::reelingHook, Blow::flyingStamp};
+
 }  // namespace
 
 Costume gorvath(int /*form*/) {
@@ -117,6 +138,8 @@ Costume gorvath(int /*form*/) {
                      .nearFoot = {-25, 0},
                      .farFoot = {21, 0},
                      .splay = 0.9},
+          .manner = manner,
+          .strikes = strikes,
           .accent = magma,
           .arms = {darkRock, {8, 7, 8, 7}, {}, basalt, arm},
           .legs = {darkRock, {10, 8, 9, 8}, {}, basalt, leg},

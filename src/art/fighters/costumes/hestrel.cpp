@@ -70,6 +70,26 @@ void leg(const Figure& /*f*/, const LimbPens& limb) {
   limb.lower.shape({{-6, -4, sharp}, {-1, -7.4}, {4, -4}, {3, 2}, {-2, 2}}, gold);
 }
 
+// The falcon knight: upright behind the guard, armour that thrusts and bashes.
+constexpr Manner manner{.sink = 2,
+                        .stride = 1.1,
+                        .lean = 2,
+                        .hunch = -2,
+                        .sideOn = 0.2,
+                        .beats = 1,
+                        .bounce = 0.8,
+                        .weight = 0.55,
+                        .flutter = 1.0,
+                        .spread = 0.8,
+                        .flight = Flight::dart,
+                        .cover = Cover::high,
+                        .gathering = Gathering::strain,
+                        .triumph = Triumph::salute,
+                        .arrival = Arrival::salute};
+constexpr StrikeSet strikes{Blow::lunge,    Blow::forearmBash, Blow::kneeStrike,  Blow::overhand,
+                            Blow::uppercut, Blow::airKnee,     Blow::divingPunch, Blow::hammerDrop,
+                            Blow::plunge,   Blow::flyingPunch, Blow::flyingKnee,  Blow::flyingBarge};
+
 }  // namespace
 
 Costume hestrel(int /*form*/) {
@@ -80,6 +100,8 @@ Costume hestrel(int /*form*/) {
                      .farHand = {19, -4},
                      .nearFoot = {-24, 0},
                      .farFoot = {19, 0}},
+          .manner = manner,
+          .strikes = strikes,
           .accent = rgb(0xff7b7b),
           .arms = {mail, {5, 4, 4.4, 3.4}, {steel, 0.3, 6, 4}, steel, arm},
           .legs = {mail, {7, 5, 5.4, 3.8}, {steel, 0.15, 6.2, 4}, steel, leg},

@@ -58,6 +58,26 @@ void arm(const Figure& /*f*/, const LimbPens& limb) {
       {{-6, 0}, {-3, -7}, {9, -7, sharp}, {6, -3, sharp}, {11, 1, sharp}, {6, 3, sharp}, {8, 8, sharp}, {-3, 7}}, bark);
 }
 
+// The monk: calm and low, open palms, the antlers lowered to butt.
+constexpr Manner manner{.sink = 8,
+                        .stride = 1.4,
+                        .lean = 2,
+                        .hunch = 2,
+                        .guard = 2,
+                        .beats = 1,
+                        .bounce = 0.5,
+                        .weight = 0.6,
+                        .flutter = 0.8,
+                        .spread = 0.9,
+                        .flight = Flight::glide,
+                        .cover = Cover::palms,
+                        .gathering = Gathering::meditate,
+                        .triumph = Triumph::prayer,
+                        .arrival = Arrival::bow};
+constexpr StrikeSet strikes{Blow::palmThrust, Blow::antlerButt, Blow::sweep,        Blow::lunge,
+                            Blow::palmStrike, Blow::airPalm,    Blow::spinningHeel, Blow::jumpKick,
+                            Blow::stompDown,  Blow::flyingPalm, Blow::flyingButt,   Blow::dropKick};
+
 }  // namespace
 
 Costume ithran(int /*form*/) {
@@ -71,6 +91,8 @@ Costume ithran(int /*form*/) {
                      .farFoot = {23, 0},
                      .farGrip = Grip::palm,
                      .splay = 1},
+          .manner = manner,
+          .strikes = strikes,
           .accent = rgb(0xa6e86a),
           .arms = {skin, {5.6, 4, 4.8, 3.3}, {bark, 0.25, 5.8, 4.2}, skin, arm},
           .legs = {robe, {8, 7.4, 8, 4}, {bark, 0.5, 5.4, 4}, skin},

@@ -56,6 +56,25 @@ void leg(const Figure& /*f*/, const LimbPens& limb) {
   paintShard(limb.lower.at({19, 0}, 186, 1.3), ice);
 }
 
+// The ice dancer: a ballet of turns, long lines of the legs and arcs of the arms.
+constexpr Manner manner{.sink = -3,
+                        .stride = 0.65,
+                        .lean = -8,
+                        .hunch = -10,
+                        .beats = 1,
+                        .bounce = 0.9,
+                        .weight = 0.1,
+                        .flutter = 1.2,
+                        .spread = 1.4,
+                        .flight = Flight::glide,
+                        .cover = Cover::palms,
+                        .gathering = Gathering::meditate,
+                        .triumph = Triumph::spinOut,
+                        .arrival = Arrival::unfold};
+constexpr StrikeSet strikes{Blow::pirouette, Blow::arabesque,    Blow::roundhouse,  Blow::risingCut,
+                            Blow::sideKick,  Blow::spinningHeel, Blow::airScissors, Blow::axeKick,
+                            Blow::plunge,    Blow::corkscrew,    Blow::flyingPalm,  Blow::dropKick};
+
 }  // namespace
 
 Costume olvane(int /*form*/) {
@@ -71,6 +90,8 @@ Costume olvane(int /*form*/) {
                  .farFoot = {20, -4},
                  .nearGrip = Grip::open,
                  .farGrip = Grip::open},
+      .manner = manner,
+      .strikes = strikes,
       .accent = rgb(0xa5ecff),
       .arms = {ice, {3.5, 2.7, 3, 2.2}, {}, frost, arm},
       .legs = {ice, {6, 3.6, 4.2, 2.4}, {}, deep, leg},

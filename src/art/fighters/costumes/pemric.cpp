@@ -49,11 +49,35 @@ void arm(const Figure& /*f*/, const LimbPens& limb) {
   if (!limb.near) paintLantern(limb.lower.at({10, 0}, 90, 1.55), iron);
 }
 
+// The keeper: heavy-set and led by the gauntlet, which swings wide and lands hard.
+constexpr Manner manner{.sink = 5,
+                        .stride = 1.25,
+                        .lean = 10,
+                        .hunch = 6,
+                        .guard = -3,
+                        .beats = 1,
+                        .bounce = 1.1,
+                        .weight = 0.8,
+                        .flutter = 0.7,
+                        .spread = 1.1,
+                        .flight = Flight::dart,
+                        .cover = Cover::sideOn,
+                        .gathering = Gathering::roar,
+                        .triumph = Triumph::flex,
+                        .arrival = Arrival::stamp,
+                        .collapse = Collapse::forward,
+                        .rush = Rush::climbing};
+constexpr StrikeSet strikes{Blow::hook,     Blow::straight,    Blow::hammer,      Blow::barge,
+                            Blow::uppercut, Blow::divingPunch, Blow::hammerDrop,  Blow::airKnee,
+                            Blow::plunge,   Blow::reelingHook, Blow::flyingPunch, Blow::flyingBarge};
+
 }  // namespace
 
 Costume pemric(int /*form*/) {
   return {.build = {.legs = 0.92, .arms = 1.05, .trunk = 1.08, .breadth = 1.2, .hands = 1.3, .feet = 1.15},
           .stance = {.lean = 5, .nearHand = {12, 17}, .farHand = {22, -4}},
+          .manner = manner,
+          .strikes = strikes,
           .accent = rgb(0xffdf6b),
           .arms = {oilskin, {6.8, 5.6, 6, 4.6}, {iron, 0.7, 6, 5}, iron, arm},
           .legs = {navy, {8, 6.4, 6.4, 5}, {rgb(0x2f6b58), 0.25, 7.2, 5.2}, rgb(0x2f6b58)},

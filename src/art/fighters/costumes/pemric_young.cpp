@@ -79,6 +79,27 @@ void arm(const Figure& f, const LimbPens& limb) {
   paintLantern(limb.hanging.at({0, 15}, 0, 0.9), red);
 }
 
+// His younger self: eager and over-wound, swinging before he is set, the hood bouncing.
+constexpr Manner manner{.sink = 1,
+                        .stride = 0.95,
+                        .lean = 12,
+                        .hunch = 8,
+                        .guard = 4,
+                        .beats = 3,
+                        .bounce = 1.8,
+                        .weight = 0.3,
+                        .flutter = 1.4,
+                        .spread = 1.35,
+                        .flight = Flight::sprint,
+                        .cover = Cover::crossed,
+                        .gathering = Gathering::strain,
+                        .triumph = Triumph::fistUp,
+                        .arrival = Arrival::stretch,
+                        .rush = Rush::climbing};
+constexpr StrikeSet strikes{Blow::jab,       Blow::flail,       Blow::kneeStrike, Blow::straight,
+                            Blow::flipKick,  Blow::jumpKick,    Blow::airPalm,    Blow::axeKick,
+                            Blow::stompDown, Blow::flyingPunch, Blow::corkscrew,  Blow::flyingKnee};
+
 }  // namespace
 
 Costume pemricYoung(int form) {
@@ -92,6 +113,8 @@ Costume pemricYoung(int form) {
                 .feet = 1.1,
                 .neck = {2, -12}},
       .stance = {.hips = {0, 4}, .lean = 9, .nearHand = {14, 14}, .farHand = {29, 0}},
+      .manner = fiercer(manner, form),
+      .strikes = strikes,
       .accent = rgb(0xffc96b),
       .arms =
           {oilskin, {5, 4.6, 5, 5}, {form == 0 ? highlightOf(oilskin) : radiance, 0.7 - 0.5 * form, 6, 5.6}, skin, arm},

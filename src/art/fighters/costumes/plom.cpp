@@ -66,6 +66,27 @@ void leg(const Figure& /*f*/, const LimbPens& limb) {
   for (const double x : {12.0, 16.0}) limb.lower.line({{x, -6}, {x, -1}}, spots, 1.5);
 }
 
+// The wrestler: a low crouch, arms wide to grab, bouncing on his belly.
+constexpr Manner manner{.sink = 9,
+                        .stride = 1.5,
+                        .lean = 14,
+                        .hunch = 8,
+                        .guard = 2,
+                        .beats = 2,
+                        .bounce = 1.7,
+                        .weight = 0.75,
+                        .flutter = 0.8,
+                        .spread = 1.4,
+                        .flight = Flight::charge,
+                        .cover = Cover::low,
+                        .gathering = Gathering::roar,
+                        .triumph = Triumph::laugh,
+                        .arrival = Arrival::stamp,
+                        .collapse = Collapse::forward};
+constexpr StrikeSet strikes{Blow::grab,      Blow::jab,        Blow::capButt,     Blow::uppercut,
+                            Blow::bellyBump, Blow::airGrab,    Blow::hammerDrop,  Blow::airKnee,
+                            Blow::bodyPress, Blow::flyingButt, Blow::flyingBarge, Blow::reelingHook};
+
 }  // namespace
 
 Costume plom(int /*form*/) {
@@ -87,6 +108,8 @@ Costume plom(int /*form*/) {
                      .nearGrip = Grip::open,
                      .farGrip = Grip::palm,
                      .splay = 1},
+          .manner = manner,
+          .strikes = strikes,
           .accent = rgb(0xc4e06a),
           .arms = {flesh, {8, 6.2, 6.8, 4.8}, {cap, 0.7, 6.2, 5.4}, flesh},
           .legs = {flesh, {10, 7.4, 7.4, 5}, {cap, 0.4, 7.4, 5.4}, cap, leg},

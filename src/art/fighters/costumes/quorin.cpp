@@ -84,6 +84,25 @@ void bindings(const Figure& /*f*/, const LimbPens& limb) {
   for (const double x : {11.0, 16.0}) limb.lower.line({{x - 2, -3.6}, {x + 2, 3.6}}, rust, 1.4);
 }
 
+// The runner: a sprinter's crouch, flurries, a tail that spins into kicks.
+constexpr Manner manner{.sink = 9,
+                        .stride = 1.05,
+                        .lean = 22,
+                        .hunch = 4,
+                        .beats = 2,
+                        .bounce = 1.2,
+                        .weight = 0.2,
+                        .flutter = 1.4,
+                        .spread = 1.0,
+                        .flight = Flight::sprint,
+                        .cover = Cover::high,
+                        .gathering = Gathering::coil,
+                        .triumph = Triumph::flip,
+                        .arrival = Arrival::kneel};
+constexpr StrikeSet strikes{Blow::jab,    Blow::tailSpin,  Blow::slide,        Blow::flipKick,
+                            Blow::stamp,  Blow::tailWhip,  Blow::spinningHeel, Blow::jumpKick,
+                            Blow::plunge, Blow::corkscrew, Blow::dropKick,     Blow::flyingKnee};
+
 }  // namespace
 
 Costume quorin(int /*form*/) {
@@ -97,6 +116,8 @@ Costume quorin(int /*form*/) {
                      .farFoot = {17, 0},
                      .nearGrip = Grip::open,
                      .farGrip = Grip::open},
+          .manner = manner,
+          .strikes = strikes,
           .accent = rgb(0xff9d57),
           .arms = {charcoal, {4.6, 3.4, 4, 3}, {cream, 0.35, 4.4, 3.2}, charcoal, bindings},
           .legs = {charcoal, {7.6, 5.4, 5.4, 3}, {cream, 0.35, 4.8, 3.3}, charcoal, bindings},

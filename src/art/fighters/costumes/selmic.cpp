@@ -49,6 +49,28 @@ void plating(const Figure& /*f*/, const LimbPens& limb) {
   limb.lower.line({{-2, 0}, {2, 0}});
 }
 
+// Clockwork: stiff and square, every motion a ratchet held on the beat.
+constexpr Manner manner{.sink = 2,
+                        .stride = 1.0,
+                        .lean = 0,
+                        .hunch = -2,
+                        .sideOn = -0.3,
+                        .beats = 2,
+                        .bounce = 1.0,
+                        .ticks = 4,
+                        .weight = 0.6,
+                        .flutter = 0.4,
+                        .spread = 0.6,
+                        .flight = Flight::glide,
+                        .cover = Cover::low,
+                        .gathering = Gathering::coil,
+                        .triumph = Triumph::salute,
+                        .arrival = Arrival::salute,
+                        .collapse = Collapse::forward};
+constexpr StrikeSet strikes{Blow::piston,    Blow::twinPiston,  Blow::stiffArm,    Blow::hammer,
+                            Blow::uppercut,  Blow::divingPunch, Blow::hammerDrop,  Blow::airPalm,
+                            Blow::stompDown, Blow::flyingPunch, Blow::flyingStamp, Blow::backfist};
+
 }  // namespace
 
 Costume selmic(int /*form*/) {
@@ -61,6 +83,8 @@ Costume selmic(int /*form*/) {
                      .nearGrip = Grip::open,
                      .farGrip = Grip::open,
                      .splay = 0.9},
+          .manner = manner,
+          .strikes = strikes,
           .accent = rgb(0x7fe9dc),
           .arms = {steel, {2.4, 2.2, 2.2, 2.2}, {brass, 0.28, 4, 5.6}, rgb(0xbfc7d6), plating},
           .legs = {steel, {3, 2.6, 2.6, 2.6}, {brass, 0.25, 4, 6.2}, steel, plating},

@@ -95,11 +95,31 @@ void leg(const Figure& f, const LimbPens& limb) {
   limb.upper.line({{8, 3}, {13, 0}, {17, 1}}, ink, 0.8);
 }
 
+// Bouncing on the balls of his feet, quick and light; the scarf whips after every turn.
+constexpr Manner manner{.sink = -1,
+                        .stride = 0.85,
+                        .lean = 6,
+                        .beats = 2,
+                        .bounce = 2.4,
+                        .weight = 0.15,
+                        .flutter = 1.5,
+                        .spread = 1.1,
+                        .flight = Flight::dart,
+                        .cover = Cover::high,
+                        .gathering = Gathering::coil,
+                        .triumph = Triumph::flip,
+                        .arrival = Arrival::kneel};
+constexpr StrikeSet strikes{Blow::jab,       Blow::straight, Blow::spinKick,     Blow::flipKick,
+                            Blow::overhand,  Blow::jumpKick, Blow::spinningHeel, Blow::axeKick,
+                            Blow::stompDown, Blow::backfist, Blow::corkscrew,    Blow::dropKick};
+
 }  // namespace
 
 Costume tavlo(int form) {
   return {
       .stance = {.lean = 8, .nearHand = {11, 19}, .farHand = {25, 2}, .lift = 8.0 + 8 * form},
+      .manner = fiercer(manner, form),
+      .strikes = strikes,
       .accent = form == 0 ? rgb(0x5fe6d6) : rgb(0xffb62e),
       .arms = {skin, {5, 3.8, 4.5, 3.2}, {wraps[form], 0.3, 4.9, 3.7}, skin, arm},
       .legs = {form == 2 ? rgb(0xa6322c) : rgb(0x3d4a78), {7.5, 6.4, 7, 4}, {wraps[form], 0.4, 5.4, 4}, leather, leg},

@@ -53,6 +53,27 @@ void arm(const Figure& f, const LimbPens& limb) {
   if (f.form == 1) limb.lower.line({{0, 1}, {4, -2, sharp}, {7, 2, sharp}, {11, -1}}, ember, 1.6);
 }
 
+// The veteran: upright, one hand behind his back, nothing spent that is not needed.
+constexpr Manner manner{.sink = -2,
+                        .stride = 0.8,
+                        .lean = -6,
+                        .hunch = -4,
+                        .beats = 1,
+                        .bounce = 0.6,
+                        .weight = 0.55,
+                        .flutter = 0.8,
+                        .spread = 0.7,
+                        .handBehind = true,
+                        .flight = Flight::glide,
+                        .cover = Cover::palms,
+                        .gathering = Gathering::meditate,
+                        .triumph = Triumph::bow,
+                        .arrival = Arrival::bow,
+                        .rush = Rush::skyward};
+constexpr StrikeSet strikes{Blow::palmStrike,  Blow::backhandChop, Blow::coatSweep,  Blow::hammer,
+                            Blow::skywardPalm, Blow::airPalm,      Blow::tailWhip,   Blow::hammerDrop,
+                            Blow::plunge,      Blow::flyingStamp,  Blow::flyingPalm, Blow::flyingBarge};
+
 }  // namespace
 
 Costume tavloOld(int form) {
@@ -63,6 +84,8 @@ Costume tavloOld(int form) {
                      .farHand = {27, 14},
                      .farGrip = Grip::open,
                      .lift = 10.0 * form},
+          .manner = fiercer(manner, form),
+          .strikes = strikes,
           .accent = form == 0 ? rgb(0x6fa5ff) : ember,
           .arms = {coats[form], {6, 5, 5.2, 4}, {form == 0 ? rgb(0x187c80) : ember, 0.62, 6.2, 5}, skin, arm},
           .legs = {rgb(0x77738a), {7, 5.4, 5.6, 4}, {rgb(0x4d3226), 0.25, 6.4, 4.4}, rgb(0x4d3226)},

@@ -49,6 +49,26 @@ void arm(const Figure& /*f*/, const LimbPens& limb) {
   limb.held.ball({6.5, 0}, 1.4, 5, gold);
 }
 
+// The heron: poised on one leg, the sabre sweeping long arcs, every turn a pirouette.
+constexpr Manner manner{.sink = -1,
+                        .stride = 0.7,
+                        .lean = -4,
+                        .hunch = 4,
+                        .sideOn = 0.3,
+                        .beats = 1,
+                        .bounce = 0.7,
+                        .weight = 0.25,
+                        .flutter = 1.3,
+                        .spread = 1.2,
+                        .flight = Flight::glide,
+                        .cover = Cover::sideOn,
+                        .gathering = Gathering::meditate,
+                        .triumph = Triumph::flourish,
+                        .arrival = Arrival::bow};
+constexpr StrikeSet strikes{Blow::heronSlash, Blow::pirouette,   Blow::sweep,        Blow::downwardCut,
+                            Blow::risingCut,  Blow::diveSlash,   Blow::spinningHeel, Blow::airScissors,
+                            Blow::plunge,     Blow::flyingSlash, Blow::fleche,       Blow::corkscrew};
+
 }  // namespace
 
 Costume tescan(int /*form*/) {
@@ -61,14 +81,16 @@ Costume tescan(int /*form*/) {
                     .feet = 0.85,
                     .neck = {2, -11.5}},
           .school = School::blade,
-          .stance = {.hips = {-2, 7},
+          .stance = {.hips = {-2, 5},
                      .lean = 6,
                      .nearHand = {20, 22},
                      .farHand = {30, 20},
-                     .nearFoot = {-19, 0},
-                     .farFoot = {22, 0},
+                     .nearFoot = {-4, 0},
+                     .farFoot = {2, -30},
                      .farGrip = Grip::open,
                      .wrist = -22},
+          .manner = manner,
+          .strikes = strikes,
           .accent = rgb(0xbfdcf2),
           .arms = {silk, {4.6, 4.4, 5, 3.4}, {inkCloth, 0.65, 3.8, 3}, inkCloth, arm},
           .legs = {inkCloth, {7, 7.4, 8.6, 5}, {silk, 0.66, 4, 3.2}, silk},

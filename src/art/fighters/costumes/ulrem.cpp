@@ -46,6 +46,27 @@ void folds(const Figure& /*f*/, const LimbPens& limb) {
   limb.lower.strap({{13, -7}, {13.8, 0}, {13, 7}}, gold, 1.1);
 }
 
+// The diver: plodding as if through water, stiff arms and leaden boots.
+constexpr Manner manner{.sink = 3,
+                        .stride = 1.2,
+                        .lean = -4,
+                        .hunch = 4,
+                        .guard = 8,
+                        .beats = 1,
+                        .bounce = 0.5,
+                        .weight = 0.95,
+                        .flutter = 0.5,
+                        .spread = 0.7,
+                        .flight = Flight::swim,
+                        .cover = Cover::low,
+                        .gathering = Gathering::strain,
+                        .triumph = Triumph::fistUp,
+                        .arrival = Arrival::stamp,
+                        .collapse = Collapse::forward};
+constexpr StrikeSet strikes{Blow::stiffArm,  Blow::jab,         Blow::stamp,       Blow::smash,
+                            Blow::uppercut,  Blow::hammerDrop,  Blow::airKnee,     Blow::bodyPress,
+                            Blow::stompDown, Blow::flyingStamp, Blow::flyingBarge, Blow::reelingHook};
+
 }  // namespace
 
 Costume ulrem(int /*form*/) {
@@ -66,6 +87,8 @@ Costume ulrem(int /*form*/) {
                      .farFoot = {20, 0},
                      .farGrip = Grip::open,
                      .splay = 0.8},
+          .manner = manner,
+          .strikes = strikes,
           .accent = rgb(0x5fd4f0),
           .arms = {canvas, {7, 6.2, 6.6, 5}, {copper, 0.66, 6.6, 5.6}, rgb(0x8a5a3a), folds},
           .legs = {canvas, {9, 7.6, 7.6, 6}, {lead, 0.62, 7.6, 7}, lead, folds},

@@ -68,6 +68,25 @@ void head(const Figure& f) {
   }
 }
 
+// The moth: on tiptoe, wings fluttering, always ready to cartwheel or flip.
+constexpr Manner manner{.sink = -3,
+                        .stride = 0.75,
+                        .lean = 4,
+                        .hunch = -4,
+                        .beats = 3,
+                        .bounce = 1.4,
+                        .weight = 0.05,
+                        .flutter = 1.6,
+                        .spread = 1.3,
+                        .flight = Flight::flutter,
+                        .cover = Cover::crossed,
+                        .gathering = Gathering::coil,
+                        .triumph = Triumph::spinOut,
+                        .arrival = Arrival::unfold};
+constexpr StrikeSet strikes{Blow::scissorKick, Blow::sideKick,    Blow::arabesque,  Blow::flipKick,
+                            Blow::roundhouse,  Blow::airScissors, Blow::somersault, Blow::axeKick,
+                            Blow::plunge,      Blow::dropKick,    Blow::flyingKnee, Blow::tailWhip};
+
 }  // namespace
 
 Costume vexa(int /*form*/) {
@@ -82,6 +101,8 @@ Costume vexa(int /*form*/) {
                  .farFoot = {9, -17},
                  .nearGrip = Grip::open,
                  .farGrip = Grip::open},
+      .manner = manner,
+      .strikes = strikes,
       .accent = rgb(0xd9b3ff),
       .arms = {skin, {3.5, 2.8, 3.1, 2.3}, {violet, 0.2, 4, 2.6}, violet},
       .legs = {cream, {6.4, 3.8, 4.4, 2.6}, {violet, 0.15, 5, 2.9}, violet},
