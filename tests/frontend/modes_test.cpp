@@ -51,7 +51,7 @@ TEST_P(Modes, ASingleMatchRunsFromStartUpToItsEnd) {
   EXPECT_THAT(play.music(), ElementsAre("soundMusic2"));
   play.winRound();
   EXPECT_EQ(play.room(), variant("Character_Select_SimpleMatch"));
-  EXPECT_EQ(play.world().frameRate, 30);
+  EXPECT_EQ(play.world().frameRate, 30) << "menus run at 30 frames a second";
   EXPECT_THAT(play.music(), IsEmpty());
 
   act("top", "Esc", {"objExit"});
@@ -104,7 +104,7 @@ TEST_P(Modes, AFightWaitsUnchangedWhileTheControlsAreRead) {
   act("bottom", "Enter", {"objPauseOption_Resume"});
   ASSERT_EQ(play.room(), "Fight_SimpleMatch");
   EXPECT_LE(play.p1().hp, 42);
-  EXPECT_EQ(play.world().frameRate, 60);
+  EXPECT_EQ(play.world().frameRate, 60) << "fights at 60";
   EXPECT_THAT(play.music(), ElementsAre("soundMusic1"));
 }
 
@@ -145,7 +145,7 @@ TEST(LocalVersus, EachSidePicksWithItsOwnDevice) {
     seating.side1 < 0 ? play.type("S S Enter D Enter D")
                       : play.press("ddown ddown bottom dright bottom dright", seating.side1);
     ASSERT_EQ(play.room(), "Character_Select_LocalVS");
-    EXPECT_EQ(play.world().frameRate, 30);
+    EXPECT_EQ(play.world().frameRate, 30) << "the menus' rate";
     seating.side2 < 0 ? play.type(seating.side2Keys) : play.press("ddown bottom", seating.side2);
 
     ASSERT_EQ(play.room(), "Fight_LocalVS");
@@ -154,7 +154,7 @@ TEST(LocalVersus, EachSidePicksWithItsOwnDevice) {
     play.winRound();
     play.winRound();
     EXPECT_EQ(play.room(), "Character_Select_LocalVS");
-    EXPECT_EQ(play.world().frameRate, 60);
+    EXPECT_EQ(play.world().frameRate, 60) << "coming back from a fight, it keeps the fight's rate";
   }
 }
 

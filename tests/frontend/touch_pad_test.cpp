@@ -34,7 +34,7 @@ TEST(TouchPad, EachIconStandsOverTheKeysOfItsMove) {
     ASSERT_NE(found, draws.end()) << icon;
     EXPECT_EQ(keysHeldAt(play, found->position), expected) << icon;
   }
-  EXPECT_EQ(keysHeldAt(play, {30, 240}), "AW");
+  EXPECT_EQ(keysHeldAt(play, {30, 240}), "AW") << "the cross's corners hold two directions";
   EXPECT_EQ(keysHeldAt(play, {110, 320}), "DS");
 }
 
