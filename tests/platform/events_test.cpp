@@ -108,6 +108,8 @@ TEST_F(Events, MouseAndFingersFindTheSamePointInWindowsOfEveryShape) {
     int width, height, x, y;
     Vec2 onScreen;
   };
+  // A quarter across and three quarters down the 1280 x 720 picture, which each window shows as large as fits, in
+  // its middle; the last point is in the border, 300 window pixels left of the picture at a scale of 1.5.
   for (const auto& [width, height, x, y, onScreen] : {Case{1280, 720, 320, 540, {320, 540}},
                                                       {640, 360, 160, 270, {320, 540}},
                                                       {2560, 1080, 800, 810, {320, 540}},
