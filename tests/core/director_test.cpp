@@ -184,7 +184,7 @@ TEST_F(Rounds, TheDisplayGivesWayToAFigureBehindItAndComesBack) {
   };
   // The fighters hold their start points clear of the round banner.
   script("fight versus objTavlo1 objVexa2; run 50");
-  EXPECT_THAT(opacities(sRound1), ElementsAre(testing::DoubleEq(director()->transparence)));
+  EXPECT_THAT(opacities(sRound1), ElementsAre(testing::DoubleNear(0.5, 1e-9))) << "half faded in, at 0.01 a frame";
   run(introFrames - 50);
 
   // Side 1 flies up at the left wall, behind its own bars, then comes down again.

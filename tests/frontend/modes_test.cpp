@@ -71,7 +71,7 @@ TEST_P(Modes, ATournamentMeetsEveryFighterOnceAndEndsInSilence) {
     met.insert(play.p2().kind().name);
     play.winRound();
   }
-  EXPECT_EQ(met.size(), 18U);
+  EXPECT_EQ(met.size(), 18U) << "the whole roster";
   ASSERT_EQ(play.room(), "Congrats");
   EXPECT_THAT(play.music(), ElementsAre("soundMusic1"));
   EXPECT_EQ(play.shows("XboxOne_B"), GetParam() == Hands::pad);
@@ -167,7 +167,7 @@ TEST(Tournament, ALossEndsItAndTheNextOneIsWholeAndInAnotherOrder) {
   play.winRound(Key::Q);
   ASSERT_EQ(play.room(), "Character_Select_Tournament");
   play.press("bottom");
-  EXPECT_EQ(play.globals().enemiesSurvival.size(), 17U);
+  EXPECT_EQ(play.globals().enemiesSurvival.size(), 17U) << "all 18 but the first opponent";
   EXPECT_NE(play.globals().enemiesSurvival, firstOrder);
 }
 
@@ -179,7 +179,7 @@ TEST(Tournament, TheRestartAfterAnAbandonedPauseUsesUpNoOpponent) {
   ASSERT_TRUE(play.globals().pause);
   play.press("bottom");
   EXPECT_FALSE(play.globals().pause);
-  EXPECT_EQ(play.globals().enemiesSurvival.size(), 17U);
+  EXPECT_EQ(play.globals().enemiesSurvival.size(), 17U) << "all 18 but the first opponent";
 }
 
 TEST(Tournament, APausePressDoesNotCancelTheRestartAfterAnAbandonedPause) {
@@ -189,7 +189,7 @@ TEST(Tournament, APausePressDoesNotCancelTheRestartAfterAnAbandonedPause) {
   play.script("pad 0 bottom down; run 1; pad 0 bottom up");
   ASSERT_EQ(play.room(), "Fight_Tournament");
   play.press("start");
-  EXPECT_EQ(play.globals().enemiesSurvival.size(), 17U);
+  EXPECT_EQ(play.globals().enemiesSurvival.size(), 17U) << "all 18 but the first opponent";
   EXPECT_EQ(play.music().size(), 1U);
 }
 

@@ -25,7 +25,7 @@ TEST(Charge, EveryHumanChargeFillsKiAndEndsWithItsButton) {
 
       play.startCharge();
       play.run(260);
-      EXPECT_EQ(caster.ki, core::maxKi);
+      EXPECT_EQ(caster.ki, 300) << "the maximum, where the charge stops adding";
       EXPECT_EQ(play.count(caster.side.chargeAura), 1);
       EXPECT_NEAR(caster.y, y, 1);
 
@@ -47,7 +47,7 @@ TEST(Charge, TheComputersArmsItsDecisionAndEndsAtFullKi) {
     caster.timers.stop(core::chargeTimer);
 
     ASSERT_TRUE(play.runUntilAtRest());
-    EXPECT_EQ(caster.ki, core::maxKi);
+    EXPECT_EQ(caster.ki, 300) << "the maximum";
     play.run();
     EXPECT_FALSE(core::hasChargeAura(caster));
     EXPECT_FALSE(isLooping(play));
