@@ -97,7 +97,8 @@ TEST_F(Damage, AJumpCountsAsFlightOnSide1AndAsGroundOnSide2) {
     Fighter& defender = beginAs(controller);
     defender.place({defender.x, 500});
     strike(defender, flinchBox);
-    EXPECT_THAT(stateChanges(defender, 13), ElementsAre(std::pair<int, StateIndex>{12, endsIn}));
+    EXPECT_THAT(stateChanges(defender, 13), ElementsAre(std::pair<int, StateIndex>{12, endsIn}))
+        << "a flinch stuns for 12 frames";
   }
 }
 
@@ -105,7 +106,8 @@ TEST_F(Damage, ASpikeOnAStandingSide1BouncesThenFallsThenHovers) {
   strike(beginAs(Controller::side1), spikeBox);
   EXPECT_THAT(stateChanges(p1(), 40), ElementsAre(std::pair<int, StateIndex>{1, PlayerState_Hurt3},
                                                   std::pair<int, StateIndex>{20, PlayerState_Normal},
-                                                  std::pair<int, StateIndex>{30, PlayerState_Fly}));
+                                                  std::pair<int, StateIndex>{30, PlayerState_Fly}))
+      << "the spike's ground timer ends 10 frames before its air timer's 30";
 }
 
 TEST_F(Damage, AGuardTakesLessAndComesBackWhileItsButtonIsHeld) {
