@@ -207,7 +207,7 @@ TEST(HumanMeleeOddities, SideTwosTavloFollowsTheOpponentHeSpikes) {
   EXPECT_EQ(duel.self().y, duel.foe().y);
   ASSERT_TRUE(duel.finishMove());
   EXPECT_GT(duel.foe().y, 600) << "spiked down from the hover";
-  EXPECT_DOUBLE_EQ(duel.self().y, duel.foe().y - 15) << "15 px on his facing's side";
+  EXPECT_DOUBLE_EQ(duel.self().y, duel.foe().y - 15) << "the row's 15 px, above the opponent from this side";
 }
 
 }  // namespace

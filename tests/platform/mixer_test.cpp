@@ -87,7 +87,7 @@ class MixerTest : public testing::Test {
 TEST_F(MixerTest, PlaysOnceOrLoopedUntilEveryCopyIsStopped) {
   audio.play(core::soundHit1, 1);
   listen(core::soundHit1.milliseconds);
-  EXPECT_GT(peak(wholeRecording()), 10000) << "a hit is loud: more than a third of the full scale";
+  EXPECT_GT(peak(wholeRecording()), 10000) << "a hit is loud: over 30 % of the full scale";
   EXPECT_EQ(peak(listen(300)), 0);
 
   audio.play(core::soundHit1, 1, Playback::looped);
