@@ -63,17 +63,19 @@ TEST_F(Damage, EachControllerTakesAHitItsOwnWay) {
   };
   constexpr Controller one = Controller::side1;
   constexpr Controller two = Controller::side2;
+  // Everyone starts on 100 health and 100 ki; the hit row of the defender's controller takes its health
+  // and gives ki to both, and its stun is the frames left on the timer.
   for (const Case& each : {
-           Case{one, flinchBox, 98, 105, 102.5, 8, groundStunTimer, 12, &soundHit1},
-           {one, knockbackBox, 98.9, 104, 102, 9, groundStunTimer, 20, &soundHit2},
-           {one, launchBox, 98.5, 106, 103, 10, airStunTimer, 30, &soundHit3},
-           {one, thrownSpecial, 80, 120, 100, 9, groundStunTimer, 20, &soundHit2},
-           {two, kiBlast, 99.2, 102, 100, 385, groundStunTimer, 16, &soundKiExplotion},
-           {two, launchBox, 98.5, 106, 103, 388, groundStunTimer, 30, &soundHit4},
-           {two, spikeBox, 98.5, 106, 103, 386, groundStunTimer, 30, &soundHit2},
-           {computer, knockbackBox, 98.9, 104, 102, 793, recoveryTimer, 30, &soundHit3},
-           {computer, spikeBox, 98.5, 106, 103, 792, recoveryTimer, 30, &soundHit2},
-           {computer, trailSpecial, 99.2, 102.5, 100, 791, recoveryTimer, 35, &soundHit1},
+           Case{one, flinchBox, 98, 105, 102.5, PlayerState_Hurt, groundStunTimer, 12, &soundHit1},
+           {one, knockbackBox, 98.9, 104, 102, PlayerState_Hurt2, groundStunTimer, 20, &soundHit2},
+           {one, launchBox, 98.5, 106, 103, PlayerState_Hurt3, airStunTimer, 30, &soundHit3},
+           {one, thrownSpecial, 80, 120, 100, PlayerState_Hurt2, groundStunTimer, 20, &soundHit2},
+           {two, kiBlast, 99.2, 102, 100, EnemyState_Damage, groundStunTimer, 16, &soundKiExplotion},
+           {two, launchBox, 98.5, 106, 103, EnemyState_Damage3, groundStunTimer, 30, &soundHit4},
+           {two, spikeBox, 98.5, 106, 103, EnemyState_Damage1, groundStunTimer, 30, &soundHit2},
+           {computer, knockbackBox, 98.9, 104, 102, IA_Hurt3, recoveryTimer, 30, &soundHit3},
+           {computer, spikeBox, 98.5, 106, 103, IA_Hurt2, recoveryTimer, 30, &soundHit2},
+           {computer, trailSpecial, 99.2, 102.5, 100, IA_Hurt, recoveryTimer, 35, &soundHit1},
        }) {
     SCOPED_TRACE(each.state);
     Fighter& defender = beginAs(each.defender);
@@ -95,7 +97,8 @@ TEST_F(Damage, AJumpCountsAsFlightOnSide1AndAsGroundOnSide2) {
     Fighter& defender = beginAs(controller);
     defender.place({defender.x, 500});
     strike(defender, flinchBox);
-    EXPECT_THAT(stateChanges(defender, 13), ElementsAre(std::pair<int, StateIndex>{12, endsIn}));
+    EXPECT_THAT(stateChanges(defender, 13), ElementsAre(std::pair<int, StateIndex>{12, endsIn}))
+        << "a flinch stuns for 12 frames";
   }
 }
 
@@ -103,7 +106,8 @@ TEST_F(Damage, ASpikeOnAStandingSide1BouncesThenFallsThenHovers) {
   strike(beginAs(Controller::side1), spikeBox);
   EXPECT_THAT(stateChanges(p1(), 40), ElementsAre(std::pair<int, StateIndex>{1, PlayerState_Hurt3},
                                                   std::pair<int, StateIndex>{20, PlayerState_Normal},
-                                                  std::pair<int, StateIndex>{30, PlayerState_Fly}));
+                                                  std::pair<int, StateIndex>{30, PlayerState_Fly}))
+      << "the spike's ground timer ends 10 frames before its air timer's 30";
 }
 
 TEST_F(Damage, AGuardTakesLessAndComesBackWhileItsButtonIsHeld) {
@@ -111,8 +115,8 @@ TEST_F(Damage, AGuardTakesLessAndComesBackWhileItsButtonIsHeld) {
   script("key T down; key K down; run 2");
   strike(p1(), launchBox);
   strike(p2(), launchBox);
-  EXPECT_DOUBLE_EQ(p1().hp, 99.2);
-  EXPECT_DOUBLE_EQ(p2().hp, 99.4);
+  EXPECT_DOUBLE_EQ(p1().hp, 99.2) << "side 1 guards a launch down to 0.8";
+  EXPECT_DOUBLE_EQ(p2().hp, 99.4) << "and side 2 to 0.6";
   script("key K up; run 20");
   EXPECT_EQ(p1().state, PlayerState_Block);
   EXPECT_EQ(p2().state, EnemyState_Normal);
@@ -126,7 +130,10 @@ TEST_F(Damage, TheAirGuardHitAbsorbsEverythingButOneThingOnEachHumanSide) {
       strike(defender, static_cast<HitKind>(kind));
       const bool blocked = controller == Controller::side1 && static_cast<HitKind>(kind) == kiBlast;
       const bool broken = controller == Controller::side2 && static_cast<HitKind>(kind) == spikeBox;
-      EXPECT_DOUBLE_EQ(defender.hp, blocked ? 99.7 : broken ? 99.5 : 100) << defender.kind().name << ' ' << kind;
+      EXPECT_DOUBLE_EQ(defender.hp, blocked  ? 99.7
+                                    : broken ? 99.5
+                                             : 100)
+          << defender.kind().name << ' ' << kind << ": a guarded blast takes 0.3, a broken guard 0.5";
       EXPECT_EQ(defender.state, broken ? EnemyState_Damage1 : defender.states.airBlockDamage);
     }
   }
@@ -145,12 +152,12 @@ TEST_F(Damage, VolleysKeepEachControllersRhythmUntilTheKiRunsOut) {
   };
   Fighter& first = beginAs(Controller::side1);
   hold(Key::F);
-  EXPECT_THAT(shotsOf(first), ElementsAre(6, 21, 36));
+  EXPECT_THAT(shotsOf(first), ElementsAre(6, 21, 36)) << "15 ki buys three shots of 5, 15 frames apart";
   Fighter& second = beginAs(Controller::side2);
   hold(Key::B);
   EXPECT_THAT(shotsOf(second), ElementsAre(1, 16, 31));
   beginAs(computer).state = IA_Ki;
-  EXPECT_THAT(shotsOf(p2()), ElementsAre(0, 30));
+  EXPECT_THAT(shotsOf(p2()), ElementsAre(0, 30)) << "the computer shoots every 30 frames";
 }
 
 TEST_F(Damage, AMissedBoxBlocksItsKindForTenFramesAndOnlySide1sAreHeard) {
@@ -179,7 +186,7 @@ TEST_F(Damage, ACinematicRemovesBoxesAndHoldsBlastsAndHidesARelease) {
 
   fight().special = CameraMode::fight;
   run();
-  EXPECT_EQ(blast.x, x - 30);
+  EXPECT_EQ(blast.x, x - 30) << "a blast flies 30 px a frame";
   EXPECT_EQ(p1().state, PlayerState_Block);
 }
 
@@ -241,8 +248,8 @@ TEST_F(SpecialBodies, ABeamHitsEveryFourteenFramesAndHoldsItsCasterForFourSecond
   fireBeam(p1(), 704);
   run(100);
   EXPECT_EQ(count(core::side1.trails[1].flyingRight), 9) << "one every 90 px, up to 80 px beyond the room";
-  EXPECT_EQ(runUntil([&] { return p1().state == PlayerState_Normal; }), 140);
-  EXPECT_NEAR(p2().hp, 100 - 17 * 0.8, 1e-9);
+  EXPECT_EQ(runUntil([&] { return p1().state == PlayerState_Normal; }), 140) << "240 frames in all";
+  EXPECT_NEAR(p2().hp, 100 - 17 * 0.8, 1e-9) << "a trail hit of 0.8 every 14 of those frames";
   run();
   EXPECT_EQ(count(objSpecial_Parent) + count(objFlash2), 0);
 }

@@ -48,7 +48,7 @@ class Rounds : public testing::Test, public support::Play {
 TEST_F(Rounds, TheIntroHoldsTheFightersForAHundredFrames) {
   script("fight versus objTavlo1 objVexa2; key D down; run 1");
   EXPECT_TRUE(started(soundRoundOne));
-  EXPECT_EQ(world().frameRate, 60);
+  EXPECT_EQ(world().frameRate, 60) << "a fight runs at 60 frames a second";
   run(99);
   EXPECT_EQ(fight().special, CameraMode::roundIntro);
   EXPECT_EQ(p1().action, Pose::entrance);
@@ -86,7 +86,7 @@ TEST_F(Rounds, ADoubleKnockOutGoesToSide2UnlessSide1FallsLate) {
   script("key Q down; key E down; run 1");
   EXPECT_THAT(overlaySprites(), ElementsAre("sLose", "1", "1"));
   finishRound();
-  EXPECT_EQ(globals().round1Winner, 2);
+  EXPECT_EQ(globals().round1Winner, 2) << "side 2";
 
   script("key Q up; key E up; run 101; key E down; run 9; key Q down; run 1");
   EXPECT_THAT(overlaySprites(), ElementsAre("sWin", "sLose", "1", "1"));
@@ -109,7 +109,7 @@ TEST_F(Rounds, AKnockOutInTheAirLosesTheFormAndRestartsTheCountOnLanding) {
   script("set p1.form 2; set p1.y 450; set p1.state PlayerState_Fly; run 1");
   tap(Key::Q);
   EXPECT_EQ(p1().sprite->name, "TavloDamage5");
-  EXPECT_GT(runUntil([&] { return started(soundDead); }), 20);
+  EXPECT_GT(runUntil([&] { return started(soundDead); }), 20) << "not before the fall to the floor";
   EXPECT_EQ(finishRound(), 300) << "five seconds at 60 frames a second";
 }
 
@@ -127,7 +127,7 @@ TEST_F(Rounds, TheCameraClosesInOnACaster) {
   fight().special = CameraMode::side1Cinematic;
   run();
   EXPECT_EQ(picture().view.centre(), p1().position());
-  EXPECT_EQ(picture().view.width(), 500);
+  EXPECT_EQ(picture().view.width(), 500) << "the cinematic view is 500 by 300";
 }
 
 /// Each side pressed against a wall, flown up to the ceiling over the other, or both: every frame shows both bodies.
@@ -144,10 +144,10 @@ TEST_F(Rounds, BothFightersStayWholeInViewAtTheWallsAndTheCeiling) {
   const std::vector<Case> cases{
       {"", {Key::A, Key::Right}, left, right},
       {"set p1.x 1150; set p2.x 750", {Key::D, Key::Left}, right, left},
-      {"set p1.y 600; set p1.state 5", {Key::W, Key::A, Key::Right}, left, right},
-      {"set p2.y 600; set p2.state 393", {Key::Up, Key::Right, Key::A}, left, right},
-      {"set p1.x 900; set p2.x 900; set p1.y 500; set p1.state 5", {Key::W}, up, none},
-      {"set p2.x 1000; set p1.x 1000; set p2.y 500; set p2.state 393", {Key::Up}, none, up},
+      {"set p1.y 600; set p1.state PlayerState_Fly", {Key::W, Key::A, Key::Right}, left, right},
+      {"set p2.y 600; set p2.state EnemyState_Fly", {Key::Up, Key::Right, Key::A}, left, right},
+      {"set p1.x 900; set p2.x 900; set p1.y 500; set p1.state PlayerState_Fly", {Key::W}, up, none},
+      {"set p2.x 1000; set p1.x 1000; set p2.y 500; set p2.state EnemyState_Fly", {Key::Up}, none, up},
   };
   for (const Case& each : cases) {
     begin(Character::Tavlo, Character::Vexa);
@@ -184,19 +184,19 @@ TEST_F(Rounds, TheDisplayGivesWayToAFigureBehindItAndComesBack) {
   };
   // The fighters hold their start points clear of the round banner.
   script("fight versus objTavlo1 objVexa2; run 50");
-  EXPECT_THAT(opacities(sRound1), ElementsAre(testing::DoubleEq(director()->transparence)));
+  EXPECT_THAT(opacities(sRound1), ElementsAre(testing::DoubleNear(0.5, 1e-9))) << "half faded in, at 0.01 a frame";
   run(introFrames - 50);
 
   // Side 1 flies up at the left wall, behind its own bars, then comes down again.
-  script("set p1.x 650; set p1.y 470; set p1.state 5; run 1");
-  EXPECT_THAT(opacities(sHealthTrim), ElementsAre(testing::DoubleEq(0.3), 1));
+  script("set p1.x 650; set p1.y 470; set p1.state PlayerState_Fly; run 1");
+  EXPECT_THAT(opacities(sHealthTrim), ElementsAre(testing::DoubleEq(0.3), 1)) << "a covered part fades to 0.3";
   std::vector<double> kiBar{opacities(sKiTrim).at(0)};
   for (int y = 480; y <= 704; y += 4) {
     script("set p1.y " + std::to_string(y) + "; run 1");
     kiBar.push_back(opacities(sKiTrim).at(0));
     EXPECT_EQ(opacities(sKiTrim).at(1), 1) << "side 2's bar at " << y;
   }
-  EXPECT_DOUBLE_EQ(kiBar.front(), 0.3);
+  EXPECT_DOUBLE_EQ(kiBar.front(), 0.3) << "faded";
   EXPECT_TRUE(std::ranges::is_sorted(kiBar));
   EXPECT_TRUE(std::ranges::any_of(kiBar, [](double alpha) { return alpha > 0.4 && alpha < 0.9; }));
   EXPECT_EQ(kiBar.back(), 1);
@@ -224,8 +224,9 @@ TEST_F(Rounds, AShakeSwellsHoldsAndDiesAwayAroundTheFollowingView) {
     widest = std::max({widest, std::abs(offset), std::abs(picture().viewAngle)});
     return !world().exists(obj_ScreenShake);
   });
-  EXPECT_EQ(frames, 67 + 60 + 67 + 1);
-  EXPECT_THAT(widest, testing::AllOf(testing::Gt(1.8), testing::Le(2.01)));
+  EXPECT_EQ(frames, 67 + 60 + 67 + 1)
+      << "up to the strength of 2 at 0.03 a frame, a second's hold, down at 0.03, and a frame to go";
+  EXPECT_THAT(widest, testing::AllOf(testing::Gt(1.8), testing::Le(2.01))) << "a strength of 2";
   EXPECT_THAT(lines, ElementsAre("Screenshake started!", "Delay ended!", "Screenshake destroyed!"));
 }
 
@@ -233,7 +234,8 @@ TEST_F(Rounds, ASecondShakeOfAViewTakesOverTheFirst) {
   world().room().viewsEnabled = false;
   shakeScreen(world(), {.speedIn = 0.01});
   shakeScreen(world(), {.speedOut = 1, .hold = 0, .type = ss_type_vertical, .fade = ss_fade_out});
-  EXPECT_EQ(runUntil([&] { return !world().exists(obj_ScreenShake); }), 3);
+  EXPECT_EQ(runUntil([&] { return !world().exists(obj_ScreenShake); }), 3)
+      << "it starts at the full 2 and loses 1 a frame";
   EXPECT_EQ(picture().viewAngle, 0);
   EXPECT_THAT(lines, ElementsAre("Screenshake started!", "View Enabled!", "Screenshake destroyed!"));
 }

@@ -20,19 +20,19 @@ TEST_F(Movement, WalkingStopsShortOfTheOpponentAndOfTheWall) {
   run(2);
   EXPECT_EQ(p1().x, 714) << "a speed takes effect one frame after it is set";
   run(60);
-  EXPECT_EQ(p1().distanceToOpponent(), 4);
+  EXPECT_EQ(p1().distanceToOpponent(), 4) << "the first whole pixel inside the 5 px margin";
   release(Key::D);
   hold(Key::A);
   run(60);
-  EXPECT_EQ(p1().body().left, freeSpace.left + 4);
+  EXPECT_EQ(p1().body().left, freeSpace.left + 4) << "the same margin at the wall";
 }
 
 TEST_F(Movement, AJumpComesDownAgainAndASecondPressHovers) {
   tap(Key::W);
   EXPECT_TRUE(started(soundJump));
   run(42);
-  EXPECT_NEAR(p1().y, 704 - 184.2, 0.1);
-  EXPECT_EQ(runUntil([&] { return started(soundGrounded); }), 44);
+  EXPECT_NEAR(p1().y, 704 - 184.2, 0.1) << "the top: up at sqrt(3 x 0.2 x 120) a frame, 0.2 less each frame";
+  EXPECT_EQ(runUntil([&] { return started(soundGrounded); }), 44) << "about as long again down to 704";
 
   tap(Key::W);
   run(20);
@@ -52,6 +52,7 @@ TEST_F(Movement, ATeleportLandsBeyondTheOpponentUnlessAWallIsThere) {
   struct Case {
     double own, opponent, side1Lands, side2Lands;
   };
+  // A teleport lands 90 px beyond the opponent, or 90 px before it where a wall is within 100 px behind it.
   for (const Case& each : {Case{700, 900, 990, 990},
                            {1200, 900, 810, 810},
                            {700, 1200, 1110, 1110},
@@ -67,7 +68,7 @@ TEST_F(Movement, ATeleportLandsBeyondTheOpponentUnlessAWallIsThere) {
       self->state = self->states.teleport;
       run();
       EXPECT_EQ(self->x, self == &p1() ? each.side1Lands : each.side2Lands) << each.own << " past " << each.opponent;
-      EXPECT_EQ(self->ki, 70);
+      EXPECT_EQ(self->ki, 70) << "a teleport costs 30";
       EXPECT_EQ(self->state, self->states.fly);
     }
   }
@@ -77,14 +78,14 @@ TEST_F(Movement, AHitBetweenTheTeleportPressAndTheJumpDoesNotCloseTheGateForGood
   tap(Key::G);
   ASSERT_FALSE(p1().canTeleport);
   script("set p1.state PlayerState_Hurt; set p1.timer2 12");
-  EXPECT_EQ(runUntil([&] { return p1().canTeleport; }), 50);
+  EXPECT_EQ(runUntil([&] { return p1().canTeleport; }), 50) << "the teleport wait";
 }
 
 TEST_F(Movement, OnlySide1TeleportsFromFlightWithoutWaiting) {
   script("set p1.y 500; set p1.state PlayerState_Fly; set p2.y 620; set p2.state EnemyState_Fly; set p2.x 900; run 1");
   for (int press = 0; press < 2; ++press) script("key G down; key N down; run 1; key G up; key N up; run 3");
-  EXPECT_EQ(p1().ki, 40);
-  EXPECT_EQ(p2().ki, 70);
+  EXPECT_EQ(p1().ki, 40) << "two teleports at 30";
+  EXPECT_EQ(p2().ki, 70) << "one";
 }
 
 TEST_F(Movement, TheSidesSettleTwoPressesInFlightTheOtherWayRound) {
@@ -146,10 +147,10 @@ TEST_F(Movement, TheTwoSidesNeverShareADevice) {
 
 TEST_F(Movement, APadHidesTheKeyboardAndItsStickCountsFromHalfway) {
   script("pad 4 connect; pad 4 stick -0.49 0; key A down; run 3");
-  EXPECT_EQ(p1().x, 704);
+  EXPECT_EQ(p1().x, 704) << "side 1's start";
   EXPECT_EQ(p2().x, 1164) << "the left-hand keys have passed to side 2";
   script("pad 4 stick -0.5 0; run 3");
-  EXPECT_EQ(p1().x, 684);
+  EXPECT_EQ(p1().x, 684) << "two frames' walk at 10 px";
 }
 
 }  // namespace

@@ -176,8 +176,8 @@ TEST_F(WorldTest, AViewFollowsItsTargetInsideTheRoomAndMapsThePointer) {
   world.room().views[0] = {
       .visible = true, .size = {200, 100}, .target = &make("a", {950, 200}), .keptInsideRoom = true};
   world.tick({.pointer = {640, 720}});
-  EXPECT_EQ(world.room().views[0].position, (Vec2{800, 150}));
-  EXPECT_EQ(world.pointer(), (Vec2{900, 250}));
+  EXPECT_EQ(world.room().views[0].position, (Vec2{800, 150})) << "centred, but no further right than 1000 less 200";
+  EXPECT_EQ(world.pointer(), (Vec2{900, 250})) << "the middle of the screen's bottom edge, mapped into the view";
 }
 
 TEST(Shapes, FollowMirrorAndAngleAndDoNotOverlapWhereTheyOnlyTouch) {
@@ -187,7 +187,7 @@ TEST(Shapes, FollowMirrorAndAngleAndDoNotOverlapWhereTheyOnlyTouch) {
   EXPECT_FALSE(overlaps(Shape(ray, {}, {1, 1}, 45), dot(60, -10))) << "inside its bounds, beside the ray";
   EXPECT_TRUE(overlaps(Shape(ray, {}, {-1, 1}, 0), dot(-50, 0)));
   EXPECT_FALSE(overlaps(Shape(ray), dot(101, 0)));
-  EXPECT_DOUBLE_EQ(distance(ray, {103, 6, 110, 10}), 5);
+  EXPECT_DOUBLE_EQ(distance(ray, {103, 6, 110, 10}), 5) << "3 across and 4 down from the ray's corner";
 }
 
 TEST_F(WorldTest, AConstWorldHandsOutConstInstancesAndAMutableOneTheSameInstances) {

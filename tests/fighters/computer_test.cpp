@@ -93,7 +93,7 @@ TEST_F(Computer, DecisionsGoByKiFootingDistanceAndFighter) {
 
 TEST_F(Computer, TheFirstDecisionComesFortyFramesAfterTheIntro) {
   beginAgainst(Character::Ulrem);
-  EXPECT_EQ(runUntil([&] { return p2().state != IA_Normal; }), 40);
+  EXPECT_EQ(runUntil([&] { return p2().state != IA_Normal; }), 40) << "the computer's idle decision wait";
 }
 
 TEST_F(Computer, TheGroundApproachJumpsOverBlastsAndStandsStillAtExactlyThirty) {

@@ -125,7 +125,7 @@ TEST_F(Poses, EveryRowShowsTheWrittenSpriteSpeedAndMirror) {
     ++checked;
   }
   EXPECT_EQ(made.size(), core::fighterKinds.size());
-  EXPECT_EQ(checked, 3168);
+  EXPECT_EQ(checked, 3168) << "every row of the file";
 }
 
 TEST_F(Poses, FightersFaceTheOpponentAndEachSideBreaksTheTieItsOwnWay) {
@@ -164,7 +164,7 @@ TEST_F(Poses, TheFrameWithNoSpriteDrawsSafelyAndKeepsTheBody) {
   engine::Layer layer;
   fighter.draw(layer);
   EXPECT_TRUE(layer.empty());
-  EXPECT_EQ(fighter.shape().bounds().height(), 116);
+  EXPECT_EQ(fighter.shape().bounds().height(), 116) << "the body box, 50 px up and 66 down";
 }
 
 }  // namespace

@@ -62,13 +62,14 @@ TEST(MainMenu, ThePulseTakes51FramesAndWaitsForTheCursorToReturn) {
   Menus play;
   EXPECT_EQ(alphaOf(play, frontend::sSimpleMatch), 1);
   play.script("key S down; run 50");
-  EXPECT_NEAR(alphaOf(play, frontend::sTournament), 1, 1e-9);
+  EXPECT_NEAR(alphaOf(play, frontend::sTournament), 1, 1e-9) << "0.02 a frame";
   play.run();
   EXPECT_EQ(alphaOf(play, frontend::sTournament), 0);
   play.script("run 10; key S up; key W down; run 20");
   EXPECT_EQ(alphaOf(play, frontend::sTournament), 1);
   play.script("key S down; run 1");
-  EXPECT_NEAR(alphaOf(play, frontend::sTournament), 0.22, 1e-9);
+  EXPECT_NEAR(alphaOf(play, frontend::sTournament), 0.22, 1e-9)
+      << "where it was left after 10 frames at 0.02, and a step more";
 }
 
 TEST(Menus, APressThatLeavesARoomDoesNothingInTheNext) {
@@ -203,10 +204,11 @@ TEST(Credits, BothCopiesRiseAndWrapTogether) {
   Menus play;
   play.click("objCredits");
   const engine::Instance& text = play.find("objCreditsRoom");
-  ASSERT_GT(play.runUntil([&] { return text.y == -901; }, 2000), 1600);
+  ASSERT_GT(play.runUntil([&] { return text.y == -901; }, 2000), 1600)
+      << "up 1 px a frame from 720 until the 25 lines of 36 px are past the top";
   play.run();
-  EXPECT_EQ(text.y, 749);
-  EXPECT_EQ(play.find("objCreditsRoom2").position(), (engine::Vec2{643, 749}));
+  EXPECT_EQ(text.y, 749) << "back down to 750 and up a pixel";
+  EXPECT_EQ(play.find("objCreditsRoom2").position(), (engine::Vec2{643, 749})) << "the shadow, 3 px to the right";
 }
 
 TEST(Bindings, EachColumnShowsTheDeviceItsSideWouldFightWith) {

@@ -51,7 +51,7 @@ TEST_P(Modes, ASingleMatchRunsFromStartUpToItsEnd) {
   EXPECT_THAT(play.music(), ElementsAre("soundMusic2"));
   play.winRound();
   EXPECT_EQ(play.room(), variant("Character_Select_SimpleMatch"));
-  EXPECT_EQ(play.world().frameRate, 30);
+  EXPECT_EQ(play.world().frameRate, 30) << "menus run at 30 frames a second";
   EXPECT_THAT(play.music(), IsEmpty());
 
   act("top", "Esc", {"objExit"});
@@ -71,7 +71,7 @@ TEST_P(Modes, ATournamentMeetsEveryFighterOnceAndEndsInSilence) {
     met.insert(play.p2().kind().name);
     play.winRound();
   }
-  EXPECT_EQ(met.size(), 18U);
+  EXPECT_EQ(met.size(), 18U) << "the whole roster";
   ASSERT_EQ(play.room(), "Congrats");
   EXPECT_THAT(play.music(), ElementsAre("soundMusic1"));
   EXPECT_EQ(play.shows("XboxOne_B"), GetParam() == Hands::pad);
@@ -104,7 +104,7 @@ TEST_P(Modes, AFightWaitsUnchangedWhileTheControlsAreRead) {
   act("bottom", "Enter", {"objPauseOption_Resume"});
   ASSERT_EQ(play.room(), "Fight_SimpleMatch");
   EXPECT_LE(play.p1().hp, 42);
-  EXPECT_EQ(play.world().frameRate, 60);
+  EXPECT_EQ(play.world().frameRate, 60) << "fights at 60";
   EXPECT_THAT(play.music(), ElementsAre("soundMusic1"));
 }
 
@@ -145,7 +145,7 @@ TEST(LocalVersus, EachSidePicksWithItsOwnDevice) {
     seating.side1 < 0 ? play.type("S S Enter D Enter D")
                       : play.press("ddown ddown bottom dright bottom dright", seating.side1);
     ASSERT_EQ(play.room(), "Character_Select_LocalVS");
-    EXPECT_EQ(play.world().frameRate, 30);
+    EXPECT_EQ(play.world().frameRate, 30) << "the menus' rate";
     seating.side2 < 0 ? play.type(seating.side2Keys) : play.press("ddown bottom", seating.side2);
 
     ASSERT_EQ(play.room(), "Fight_LocalVS");
@@ -154,7 +154,7 @@ TEST(LocalVersus, EachSidePicksWithItsOwnDevice) {
     play.winRound();
     play.winRound();
     EXPECT_EQ(play.room(), "Character_Select_LocalVS");
-    EXPECT_EQ(play.world().frameRate, 60);
+    EXPECT_EQ(play.world().frameRate, 60) << "coming back from a fight, it keeps the fight's rate";
   }
 }
 
@@ -167,7 +167,7 @@ TEST(Tournament, ALossEndsItAndTheNextOneIsWholeAndInAnotherOrder) {
   play.winRound(Key::Q);
   ASSERT_EQ(play.room(), "Character_Select_Tournament");
   play.press("bottom");
-  EXPECT_EQ(play.globals().enemiesSurvival.size(), 17U);
+  EXPECT_EQ(play.globals().enemiesSurvival.size(), 17U) << "all 18 but the first opponent";
   EXPECT_NE(play.globals().enemiesSurvival, firstOrder);
 }
 
@@ -179,7 +179,7 @@ TEST(Tournament, TheRestartAfterAnAbandonedPauseUsesUpNoOpponent) {
   ASSERT_TRUE(play.globals().pause);
   play.press("bottom");
   EXPECT_FALSE(play.globals().pause);
-  EXPECT_EQ(play.globals().enemiesSurvival.size(), 17U);
+  EXPECT_EQ(play.globals().enemiesSurvival.size(), 17U) << "all 18 but the first opponent";
 }
 
 TEST(Tournament, APausePressDoesNotCancelTheRestartAfterAnAbandonedPause) {
@@ -189,7 +189,7 @@ TEST(Tournament, APausePressDoesNotCancelTheRestartAfterAnAbandonedPause) {
   play.script("pad 0 bottom down; run 1; pad 0 bottom up");
   ASSERT_EQ(play.room(), "Fight_Tournament");
   play.press("start");
-  EXPECT_EQ(play.globals().enemiesSurvival.size(), 17U);
+  EXPECT_EQ(play.globals().enemiesSurvival.size(), 17U) << "all 18 but the first opponent";
   EXPECT_EQ(play.music().size(), 1U);
 }
 

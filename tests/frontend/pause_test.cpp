@@ -76,7 +76,7 @@ TEST(StartFight, BeginsAfreshEvenFromThePauseMenu) {
   play.run();
   ASSERT_FALSE(play.world().roomIsNew());
   EXPECT_EQ(fighter->kind().name, "objVexa1");
-  EXPECT_EQ(play.globals().enemiesSurvival.size(), 17U);
+  EXPECT_EQ(play.globals().enemiesSurvival.size(), 17U) << "all 18 but the first opponent";
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ TEST(Scripts, TheCollisionMapHoldsTheWholeSquaresOfTheSolidLayer) {
   const CollisionMap grid = CreateCollisionMap(world, tiles);
 
   EXPECT_THAT(rows, testing::ElementsAre("_1_", "1__"));
-  EXPECT_EQ(GetCollision(grid, {63, 31}), 3);
+  EXPECT_EQ(GetCollision(grid, {63, 31}), 3) << "its picture's left edge, 96, in columns of 32";
   EXPECT_EQ(GetCollision(grid, {0, 32}), 0);
   for (const engine::Vec2 point : {engine::Vec2{70, 40}, {-1, 40}, {98, 0}, {0, 66}}) {
     EXPECT_EQ(GetCollision(grid, point), -1) << point.x << ", " << point.y;

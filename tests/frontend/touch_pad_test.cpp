@@ -34,7 +34,7 @@ TEST(TouchPad, EachIconStandsOverTheKeysOfItsMove) {
     ASSERT_NE(found, draws.end()) << icon;
     EXPECT_EQ(keysHeldAt(play, found->position), expected) << icon;
   }
-  EXPECT_EQ(keysHeldAt(play, {30, 240}), "AW");
+  EXPECT_EQ(keysHeldAt(play, {30, 240}), "AW") << "the cross's corners hold two directions";
   EXPECT_EQ(keysHeldAt(play, {110, 320}), "DS");
 }
 
@@ -76,8 +76,9 @@ TEST(TouchPad, IconsFollowKiFootingAndForm) {
 }
 
 TEST(TouchPad, IconsAreFaintUntilTheScreenIsTouchedAndWhileAPadSteers) {
-  constexpr double faint = frontend::TouchPad::unusedStrength;
-  constexpr double full = frontend::TouchPad::usedStrength;
+  // A fifth of the full strength: faint enough to leave the fight readable.
+  constexpr double faint = 0.2;
+  constexpr double full = 1;
   const auto strengths = [](Menus& play) {
     std::set<double> found;
     for (const engine::SpriteDraw& draw : play.draws()) {

@@ -25,7 +25,7 @@ TEST(Charge, EveryHumanChargeFillsKiAndEndsWithItsButton) {
 
       play.startCharge();
       play.run(260);
-      EXPECT_EQ(caster.ki, core::maxKi);
+      EXPECT_EQ(caster.ki, 300) << "the maximum, where the charge stops adding";
       EXPECT_EQ(play.count(caster.side.chargeAura), 1);
       EXPECT_NEAR(caster.y, y, 1);
 
@@ -47,7 +47,7 @@ TEST(Charge, TheComputersArmsItsDecisionAndEndsAtFullKi) {
     caster.timers.stop(core::chargeTimer);
 
     ASSERT_TRUE(play.runUntilAtRest());
-    EXPECT_EQ(caster.ki, core::maxKi);
+    EXPECT_EQ(caster.ki, 300) << "the maximum";
     play.run();
     EXPECT_FALSE(core::hasChargeAura(caster));
     EXPECT_FALSE(isLooping(play));
@@ -55,6 +55,7 @@ TEST(Charge, TheComputersArmsItsDecisionAndEndsAtFullKi) {
 }
 
 TEST(Charge, KiComesFromTheAuraFrameThroughTheFrameOfLettingGo) {
+  // The aura comes up at the charge rows' pictures 4, 5 and 7.
   for (const auto& [look, frames] : {std::pair{Look::Pemric, 18}, {Look::Vexa, 22}, {Look::Gorvath, 30}}) {
     Casting play(Controller::side1, look);
     play.startCharge();
@@ -82,7 +83,7 @@ TEST(Charge, LettingGoDuringACinematicIsNotSeen) {
   play.fight().special = core::CameraMode::side1Cinematic;
   play.release(play.key(Control::charge));
   play.run(40);
-  EXPECT_EQ(play.self().ki, 200);
+  EXPECT_EQ(play.self().ki, 200) << "the cast's 200, no more";
 
   play.fight().special = core::CameraMode::fight;
   play.run(40);

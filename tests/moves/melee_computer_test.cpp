@@ -61,6 +61,8 @@ void expectExits(Duel& duel, const std::vector<ExitCase>& cases) {
   }
 }
 
+// The situations straddle what the exits turn on: a gap of 30, and ki of 100 for a special and 30 for a volley or a
+// teleport.
 TEST(ComputerMelee, ANearOpponentGetsTheNextHitByFooting) {
   Duel duel(Controller::computer, Look::Vexa);
   const MoveTable& own = duel.self().moves;
@@ -134,6 +136,7 @@ TEST(ComputerMelee, ACinematicHoldsBackWhatEachMoveSays) {
     bool ends = false;
   };
   constexpr double earlierSpeed = -0.1;
+  // The lunges are the rows' 0.3 and 0.8.
   for (const Case& c :
        {Case{Look::Vexa, &MoveTable::attack, true, 0}, Case{Look::Vexa, &MoveTable::attack3, true, earlierSpeed},
         Case{Look::Vexa, &MoveTable::attack4, false, earlierSpeed},
@@ -158,7 +161,7 @@ TEST(ComputerMelee, DraviksThirdHitGathersSpeed) {
   Duel duel(Controller::computer, Look::Dravik, right, 200);
   duel.self().state = duel.self().moves.attack3;
   duel.run(20);
-  EXPECT_NEAR(duel.self().xspeed, 6, engine::tolerance);
+  EXPECT_NEAR(duel.self().xspeed, 6, engine::tolerance) << "a lunge of 0.3 in each of 20 frames";
 }
 
 TEST(ComputerMelee, TavloMakesHisFirstBoxBehindHimself) {
@@ -167,7 +170,7 @@ TEST(ComputerMelee, TavloMakesHisFirstBoxBehindHimself) {
   duel.run(16);
   const auto* box = duel.newBox();
   ASSERT_NE(box, nullptr);
-  EXPECT_DOUBLE_EQ(box->at.x, duel.self().x - 15);
+  EXPECT_DOUBLE_EQ(box->at.x, duel.self().x - 15) << "the row's box 15 px behind";
   EXPECT_EQ(box->instance->sprite->name, "TavloTKRHitbox1");
 }
 

@@ -129,7 +129,7 @@ TEST_P(HumanMelee, FromTheSameXEachSideLungesItsOwnWay) {
   duel.foe().moveTo({duel.self().x, 690});
   duel.tap(duel.attackKey());
   duel.run();
-  EXPECT_DOUBLE_EQ(duel.self().xspeed, GetParam() == Controller::side1 ? 0.3 : -0.3);
+  EXPECT_DOUBLE_EQ(duel.self().xspeed, GetParam() == Controller::side1 ? 0.3 : -0.3) << "a lunge's usual 0.3";
 }
 
 TEST(HumanMeleeOddities, TheDownSwitchCutsTheBoxFrameAtItsOwnPoint) {
@@ -196,7 +196,7 @@ TEST(HumanMeleeOddities, PlomsLastHitLungesOnlyAfterItsBox) {
   EXPECT_NE(duel.newBox(), nullptr);
   EXPECT_EQ(duel.self().xspeed, 0);
   duel.run();
-  EXPECT_DOUBLE_EQ(duel.self().xspeed, 0.9);
+  EXPECT_DOUBLE_EQ(duel.self().xspeed, 0.9) << "the row's lunge";
 }
 
 TEST(HumanMeleeOddities, SideTwosTavloFollowsTheOpponentHeSpikes) {
@@ -206,8 +206,8 @@ TEST(HumanMeleeOddities, SideTwosTavloFollowsTheOpponentHeSpikes) {
   duel.run();
   EXPECT_EQ(duel.self().y, duel.foe().y);
   ASSERT_TRUE(duel.finishMove());
-  EXPECT_GT(duel.foe().y, 600);
-  EXPECT_DOUBLE_EQ(duel.self().y, duel.foe().y - 15);
+  EXPECT_GT(duel.foe().y, 600) << "spiked down from the hover";
+  EXPECT_DOUBLE_EQ(duel.self().y, duel.foe().y - 15) << "the row's 15 px, above the opponent from this side";
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ TEST(MeleeSnap, LandsWhereItsRowSays) {
     int direction;
     Vec2 fromOpponent;
   };
+  // A snap stops 90 px short of the opponent, or 80 where the row or the computer's last hit says so, beyond it for a
+  // negative distance, and 15 px above or below it where the row says so.
   for (const Case& c : {Case{Controller::side1, Look::Tavlo, core::right, {-90, 0}},
                         Case{Controller::side1, Look::Hestrel, core::left, {80, -15}},
                         Case{Controller::side1, Look::Dravik, core::right, {-90, -15}},

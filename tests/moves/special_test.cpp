@@ -142,14 +142,15 @@ TEST(Special, ABlinkNeverLandsInAWall) {
 }
 
 TEST(Special, TescanCutsFromBehindUnlessAWallIsThere) {
+  // The cut lands 110 px beyond the target, or 110 px before it with a wall behind it.
   for (const auto& [targetX, landing] : {std::pair{1000., 1110.}, {1200., 1090.}}) {
     Casting play(Controller::side2, Look::Tescan);
     play.arrange({700, floorY}, {targetX, floorY});
     play.enter(play.self().special(1));
-    EXPECT_EQ(play.runOutState(), 30);
+    EXPECT_EQ(play.runOutState(), 30) << "the release at picture 6, 0.2 pictures a frame";
     EXPECT_EQ(play.self().x, landing);
-    EXPECT_EQ(play.runOutState(), 21);
-    EXPECT_EQ(play.foe().hp, 80);
+    EXPECT_EQ(play.runOutState(), 21) << "the hold, which ends at its picture 4";
+    EXPECT_EQ(play.foe().hp, 80) << "a thrown special takes 20";
   }
 }
 
@@ -161,6 +162,9 @@ TEST(Special, SpeedsHandedOnByWindUpsAndRushes) {
     double atRelease;
     Vec2 atEnd;
   };
+  // A push is added in each frame from its picture up to the release, or through the hold, at 0.2 pictures a frame
+  // and one frame more: Selmic's -0.15 from picture 2.2 to 8, Tescan's 0.2 from 5 to 11, and the holds' pushes and
+  // lifts over 9 pictures for Pemric and 6 for the others. Side 2's Selmic keeps no speed from frame to frame.
   for (const Case& expected : {
            Case{Controller::side1, Look::Selmic, 2, -4.5, {0, 0}},
            Case{Controller::side2, Look::Selmic, 2, -0.15, {-0.15, 0}},
@@ -187,9 +191,9 @@ TEST(Special, AKeyCastsWithoutKiAndKeepsTheWalk) {
   Casting play(Controller::side1, Look::Faldor);
   play.arrange({leftWallX, floorY}, {rightWallX, ceilingY});
   play.script("set p1.ki 0; key D down; key Z down; run 1");
-  EXPECT_EQ(play.runOutState(), 51);
-  EXPECT_EQ(play.self().x, leftWallX + 510);
-  EXPECT_EQ(play.self().ki, -100);
+  EXPECT_EQ(play.runOutState(), 51) << "the release at picture 10";
+  EXPECT_EQ(play.self().x, leftWallX + 510) << "a walk of 10 px a frame all the while";
+  EXPECT_EQ(play.self().ki, -100) << "the price of 100";
   EXPECT_TRUE(play.started(core::soundCorvaneHold) && play.started(core::soundSpecial1Hold));
   EXPECT_FALSE(play.world().audio.isPlaying(core::soundCorvane));
   play.run();
@@ -203,7 +207,8 @@ TEST(Special, AtTheOpponentsOwnXSide1ShootsLeftAndSide2Right) {
     play.enter(play.self().special(2));
     play.runOutState();
     EXPECT_EQ(play.world().first(*play.self().side.specialParent)->velocity.x,
-              controller == Controller::side1 ? -30 : 30);
+              controller == Controller::side1 ? -30 : 30)
+        << "the row's speed of 30";
     EXPECT_EQ(play.runOutState(), 240) << "a miss holds its caster for the projectile's whole life";
   }
 }
@@ -215,6 +220,7 @@ TEST(Special, TheTwoThatNoTableNamesRunByName) {
     int releaseFrame;
     std::string_view sprite;
   };
+  // The releases at pictures 9 and 13, 0.2 pictures a frame.
   for (const Case& expected : {Case{"EnemyState_TavloTKVKSpecial2", 2, 45, "sRendfall"},
                                {"EnemyState_TavloTKVKSpecial3", 3, 65, "sLunvarAura1"}}) {
     Casting play(Controller::side2, Look::TavloTKVK);
@@ -223,7 +229,7 @@ TEST(Special, TheTwoThatNoTableNamesRunByName) {
     play.script("set p2.state " + std::string(expected.name) + "; run 1");
     EXPECT_EQ(play.runOutState(), expected.releaseFrame);
     EXPECT_EQ(play.self().state, play.self().states.hold(expected.special));
-    EXPECT_EQ(play.self().ki, 100);
+    EXPECT_EQ(play.self().ki, 100) << "the cast's 200 less the special's price of 100";
     const engine::Instance* shot = play.world().first(play.self().side.projectiles[expected.special - 1].flyingRight);
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->sprite->name, expected.sprite);
@@ -237,13 +243,13 @@ TEST(Special, TheTwoThatNoTableNamesRunByName) {
 TEST(Special, TheCinematicMayOpenLateOrYieldToAMarker) {
   Casting late(Controller::side1, Look::Tavlo);
   late.enter(late.self().special(3));
-  EXPECT_EQ(late.runUntil([&] { return !late.fight().isLive(); }), 5);
+  EXPECT_EQ(late.runUntil([&] { return !late.fight().isLive(); }), 5) << "at picture 1";
 
   Casting marked(Controller::side1, Look::Arkel);
   marked.world().create<engine::Instance>(core::objSpecialWall);
   marked.enter(marked.self().special(2));
   EXPECT_TRUE(marked.fight().isLive());
-  EXPECT_EQ(marked.count(core::objSpecialWall), 2);
+  EXPECT_EQ(marked.count(core::objSpecialWall), 2) << "the marker and its own";
 }
 
 TEST(Special, AHitDuringTheWindUpFiresNothingAndFreesTheCamera) {
@@ -254,7 +260,7 @@ TEST(Special, AHitDuringTheWindUpFiresNothingAndFreesTheCamera) {
     play.run(2);
     EXPECT_TRUE(play.fight().isLive());
     play.run(50);
-    EXPECT_GE(play.self().ki, 200);
+    EXPECT_GE(play.self().ki, 200) << "the cast's 200, with nothing paid";
     EXPECT_FALSE(core::hasProjectile(play.self(), 2));
   }
 }

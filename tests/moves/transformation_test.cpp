@@ -37,6 +37,8 @@ TEST(Transformation, CameraFlashPaymentAndEndFallOnTheirFrames) {
     Look look;
     std::array<int, 4> cameraFlashPaymentEnd;
   };
+  // Five frames to a picture: the row's flash picture and end, payment at the flash or the end, and side 2's
+  // Dravik keeps the camera until the flash.
   for (const Case& expected : {
            Case{Controller::side1, Look::Tavlo, {0, 90, 90, 240}},
            Case{Controller::side1, Look::TavloTKR, {0, 50, 50, 240}},

@@ -108,6 +108,8 @@ TEST_F(Events, MouseAndFingersFindTheSamePointInWindowsOfEveryShape) {
     int width, height, x, y;
     Vec2 onScreen;
   };
+  // A quarter across and three quarters down the 1280 x 720 picture, which each window shows as large as fits, in
+  // its middle; the last point is in the border, 300 window pixels left of the picture at a scale of 1.5.
   for (const auto& [width, height, x, y, onScreen] : {Case{1280, 720, 320, 540, {320, 540}},
                                                       {640, 360, 160, 270, {320, 540}},
                                                       {2560, 1080, 800, 810, {320, 540}},
@@ -145,6 +147,7 @@ TEST_F(Events, SeveralFingersAtOnceAndNoneCountedTwice) {
   EXPECT_TRUE(frame().pointerDown);
 }
 
+// The game pictures the buttons of slots 4 and 5 as shapes, and those of 0 and 1 as letters.
 TEST_F(Events, PadsTakeTheSlotsOfTheirFamilyFirstAndFreeThemAgain) {
   std::optional<Pad> first(Pad::Family::shapes);
   EXPECT_THAT(connectedSlots(), ElementsAre(4));
@@ -170,6 +173,7 @@ TEST_F(Events, APadsStickIsAnAxisAndItsTriggersAreSteadyButtons) {
   pad.set(SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MAX);
   EXPECT_EQ(frame().pads[0].stick, (Vec2{-1, 1}));
 
+  // A trigger presses at half-way and lets go under 0.35 of the way.
   for (const auto& [pull, down] : {std::pair{0.45, false}, {0.55, true}, {0.45, true}, {0.1, false}}) {
     pad.set(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, static_cast<Sint16>((2 * pull - 1) * SDL_JOYSTICK_AXIS_MAX));
     const auto buttons = frame().pads[0].buttons;

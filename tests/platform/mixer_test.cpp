@@ -87,7 +87,7 @@ class MixerTest : public testing::Test {
 TEST_F(MixerTest, PlaysOnceOrLoopedUntilEveryCopyIsStopped) {
   audio.play(core::soundHit1, 1);
   listen(core::soundHit1.milliseconds);
-  EXPECT_GT(peak(wholeRecording()), 10000);
+  EXPECT_GT(peak(wholeRecording()), 10000) << "a hit is loud: over 30 % of the full scale";
   EXPECT_EQ(peak(listen(300)), 0);
 
   audio.play(core::soundHit1, 1, Playback::looped);
@@ -122,7 +122,7 @@ TEST_F(MixerTest, ACrowdOfEffectsNeitherClipsNorDropsTheMusic) {
   crowdWith(core::soundHit2, 1);
   const int loudest = peak(listen(500));
   EXPECT_GT(loudest, 28000);
-  EXPECT_LT(loudest, 32000);
+  EXPECT_LT(loudest, 32000) << "short of the 16-bit limit of 32767, where it would clip";
 
   audio.stop(core::soundHit2);
   listen(500);
@@ -150,7 +150,8 @@ TEST_F(MixerTest, SoundsFadeOutWhetherStoppedOrRunOut) {
     Samples heard = wholeRecording();
     while (!heard.empty() && heard.back() == 0) heard.pop_back();
     ASSERT_GT(heard.size(), 100U * samplesPerMillisecond);
-    EXPECT_LT(peak({heard.end() - samplesPerMillisecond / 2, heard.end()}), 800);
+    EXPECT_LT(peak({heard.end() - samplesPerMillisecond / 2, heard.end()}), 800)
+        << "its last half millisecond is under 3 % of the full scale: no click";
   }
 }
 

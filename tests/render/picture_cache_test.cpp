@@ -38,12 +38,12 @@ class PictureCache : public testing::Test {
 
 TEST_F(PictureCache, StaysWithinItsBudgetByForgettingWhatWasShownLongestAgo) {
   constexpr int stage = 0;
-  EXPECT_EQ(show({stage, 1, 1}), 2);
+  EXPECT_EQ(show({stage, 1, 1}), 2) << "a picture shown twice is painted once";
   for (int pose = 2; pose < 200; ++pose) {
     ASSERT_EQ(show({stage, pose}), 1);
     ASSERT_LE(kept(), Cache::budget >> 20);
   }
-  EXPECT_EQ(show({stage, 190, 199}), 0);
+  EXPECT_EQ(show({stage, 190, 199}), 0) << "the latest are still kept";
   EXPECT_EQ(show({1}), 1);
 }
 
@@ -51,9 +51,9 @@ TEST_F(PictureCache, AFlushSparesOnlyWhatTheNextFrameShows) {
   show({0, 1, 2});
   cache.flush();
   EXPECT_EQ(show({0, 3}), 1);
-  EXPECT_EQ(kept(), 2);
+  EXPECT_EQ(kept(), 2) << "0 and 3";
   show({4});
-  EXPECT_EQ(kept(), 3);
+  EXPECT_EQ(kept(), 3) << "0, 3 and 4";
 }
 
 TEST_F(PictureCache, PaintsAfreshForAnotherDetail) {
@@ -69,7 +69,7 @@ TEST_F(PictureCache, TextsShareAPictureOnlyIfTheyLookAlike) {
                                TextDraw{.text = "Ki", .align = engine::Align::left}}) {
     cache.get(text);
   }
-  EXPECT_EQ(kept(), 5);
+  EXPECT_EQ(kept(), 5) << "where it is drawn, and how faintly, do not change the picture";
 }
 
 }  // namespace

@@ -72,10 +72,11 @@ TEST(Bank, MusicSitsUnderTheBlowsAndTheAnnouncer) {
 TEST(Bank, CallsAreOverBeforeTheRoundMovesOn) {
   const auto frames = [](const Sound& sound) { return sound.milliseconds * 60 / 1000; };
   for (const Sound* call : {&core::soundRoundOne, &core::soundRoundTwo, &core::soundFinalRound}) {
-    EXPECT_LT(frames(*call), 100) << call->name;
+    EXPECT_LT(frames(*call), 100) << call->name << ": the intro's 100 frames";
   }
   for (const Sound* call : {&core::soundPlayer1Wins, &core::soundPlayer2Wins}) {
-    EXPECT_LT(frames(*call) + frames(core::soundFlawlessVictory), 300) << call->name;
+    EXPECT_LT(frames(*call) + frames(core::soundFlawlessVictory), 300)
+        << call->name << ": the 300 frames, five seconds, before the next round";
   }
 }
 

@@ -15,6 +15,7 @@ std::vector<Note> overTwoBars(const Line& line) {
 }
 
 TEST(Score, ReadsTunesAndFigures) {
+  // Notes are {step, steps, MIDI pitch}; the tune's octave of 1 puts its C4 of 60 at 72.
   EXPECT_THAT(overTwoBars({.tune = "C4 r:1 F#4:1 | Bb3:4", .octave = 1}),
               ElementsAre(Note{0, 2, 72}, Note{3, 1, 78}, Note{4, 4, 70}));
   EXPECT_THAT(overTwoBars({.figure = "3- .o", .fill = "5. c-", .octave = 3}),
