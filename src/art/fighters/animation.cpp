@@ -675,7 +675,9 @@ struct Reeling {
   double whirl = 0;       ///< The body turns about its upright, the arms swinging across.
   double wheel = 0;       ///< Degrees the hands turn about their shoulders a picture.
   double kick = 0;        ///< The leading foot rises a picture.
-  double rebound = 0.15;  ///< How far a knocked-out body comes back up off the floor, for the middle weight.
+  double rebound = 0.15;  ///< How far a knocked-out body comes back up off the floor; a light one further.
+  double curl = 0;        ///< Lying, the knees are drawn up.
+  double sprawl = 0;      ///< Lying, the arms are flung out past the head.
   Jolt jolt{};
 };
 
@@ -711,6 +713,7 @@ constexpr std::array<Reeling, 12> reelings{{
      .own = 1,
      .turn = -34,
      .rebound = 0.05,
+     .curl = 0.7,
      .jolt = {.slide = 3, .rock = -6, .sink = 6, .lift = 8}},
     {.thrown = {.hips = {-16, -2},
                 .lean = 62,
@@ -727,6 +730,7 @@ constexpr std::array<Reeling, 12> reelings{{
      .turn = -2,
      .rock = 7,
      .bob = 3,
+     .curl = 0.45,
      .jolt = {.slide = 7, .rock = -14, .sink = 5, .lift = 20}},
     {.thrown = {.hips = {0, -10},
                 .lean = 34,
@@ -741,6 +745,7 @@ constexpr std::array<Reeling, 12> reelings{{
      .own = 0.85,
      .turn = -90,
      .whole = true,
+     .curl = 0.3,
      .jolt = {.slide = 12, .rock = 8, .hop = 16, .lift = 40}},
     {.thrown = {.hips = {6, -2},
                 .lean = -34,
@@ -758,6 +763,7 @@ constexpr std::array<Reeling, 12> reelings{{
      .turn = -4,
      .rock = 7,
      .flap = 4,
+     .sprawl = 1,
      .jolt = {.slide = 9, .rock = 22, .lift = 70}},
     {.thrown = {.hips = {0, -12},
                 .lean = 72,
@@ -775,6 +781,7 @@ constexpr std::array<Reeling, 12> reelings{{
      .bob = 9,
      .flap = 6,
      .rebound = 0.5,
+     .sprawl = 0.9,
      .jolt = {.slide = 5, .rock = -8, .sink = -7, .lift = 24}},
     {.thrown = {.hips = {-4, -6},
                 .lean = -12,
@@ -791,6 +798,7 @@ constexpr std::array<Reeling, 12> reelings{{
      .rock = 9,
      .bob = 4,
      .flap = 14,
+     .sprawl = 0.8,
      .jolt = {.slide = 10, .rock = 12, .hop = 10, .lift = 50}},
     {.thrown = {.hips = {-4, -4},
                 .lean = -6,
@@ -806,6 +814,8 @@ constexpr std::array<Reeling, 12> reelings{{
      .own = 0.8,
      .turn = -3,
      .whirl = 0.9,
+     .curl = 0.35,
+     .sprawl = 0.5,
      .jolt = {.slide = 6, .rock = 8, .twist = -0.8, .lift = 40}},
     {.thrown = {.hips = {-10, -4},
                 .lean = -22,
@@ -821,6 +831,8 @@ constexpr std::array<Reeling, 12> reelings{{
      .own = 0.8,
      .bob = 5,
      .wheel = 40,
+     .curl = 0.2,
+     .sprawl = 0.3,
      .jolt = {.slide = 13, .rock = 20, .hop = 14, .lift = 30}},
     {.thrown = {.hips = {-6, -2},
                 .lean = -10,
@@ -839,6 +851,7 @@ constexpr std::array<Reeling, 12> reelings{{
      .bob = 2,
      .flap = 6,
      .rebound = 0.05,
+     .sprawl = 0.6,
      .jolt = {.slide = 5, .rock = 10, .lift = 20}},
     {.thrown = {.hips = {8, 14},
                 .lean = -30,
@@ -856,6 +869,7 @@ constexpr std::array<Reeling, 12> reelings{{
      .turn = -3,
      .bob = 4,
      .rebound = 0.08,
+     .curl = 0.55,
      .jolt = {.slide = 6, .rock = 6, .sink = 9, .lift = 14}},
 }};
 
@@ -1309,14 +1323,20 @@ Pose knockedOut(int picture, const Manner& manner, bool airborne) {
     return limp;
   }
   const auto& [toppled, lying] = chosen(collapses, manner.collapse);
-  const Pose down = flailing(lying, manner);
+  Pose down = flailing(lying, manner);
+  // The head lies behind a body that fell backward and ahead of one that fell forward.
+  const double overhead = manner.collapse == Collapse::backward ? -1 : 1;
+  down.nearFoot.x *= 1 - 0.5 * way.curl;
+  down.farFoot.x *= 1 - way.curl;
+  down.nearHand = mix(down.nearHand, {38 * overhead, 2}, way.sprawl);
+  down.farHand = mix(down.farHand, {30 * overhead, -8}, way.sprawl);
   const Pose going = flailing(carried(toppled, manner, 0.5), manner);
   // The blow's shape on the body, with its feet still where they were.
   Pose struck = blend(going, thrown(flung, 0, manner), 0.45);
   struck.nearFoot = going.nearFoot;
   struck.farFoot = going.farFoot;
   struck.spin *= 0.5;
-  const double rebound = way.rebound * (1.4 - manner.weight) / 0.9;
+  const double rebound = way.rebound * (1.4 - manner.weight);
   return along({{0, struck}, {1, going}, {2, down}, {3, blend(down, going, rebound)}, {4, down}}, picture);
 }
 
