@@ -38,6 +38,24 @@ TEST(FighterArt, NoKeyPictureIsCutOffByItsBounds) {
   }
 }
 
+TEST(FighterArt, NoThrownOrKnockedOutBodyIsCutOffByItsBounds) {
+  // Bodies that spin and roll reach furthest from their middle at pictures after the first, and off the ground.
+  for (const FighterSprite* sprite : fighters::allFighterSprites()) {
+    const bool thrown = sprite->role >= Role::Damage2 && sprite->role <= Role::Damage5;
+    if (!thrown && sprite->role != Role::Dead && sprite->role != Role::BlockDamage) continue;
+    const engine::Box bounds = art::findArtwork(*sprite).value_or(art::Artwork{}).bounds;
+    for (int picture = 0; picture < std::min(sprite->pictures, 5); ++picture) {
+      for (const bool airborne : {false, art::figures::hasAirborneVariant(*sprite)}) {
+        const engine::Box box = extentOf(*sprite, picture, airborne);
+        EXPECT_TRUE(box.left > bounds.left && box.right < bounds.right && box.top > bounds.top &&
+                    box.bottom < bounds.bottom)
+            << sprite->name << " picture " << picture << (airborne ? " in the air" : "") << " covers " << box.left
+            << ", " << box.top << " to " << box.right << ", " << box.bottom;
+      }
+    }
+  }
+}
+
 TEST(FighterArt, StandingAndFallenFightersRestOnTheFloor) {
   for (const FighterSprite* sprite : fighters::allFighterSprites()) {
     if (sprite->role != Role::Idle && sprite->role != Role::Dead && sprite->role != Role::Win) continue;
