@@ -38,6 +38,24 @@ TEST(FighterArt, NoKeyPictureIsCutOffByItsBounds) {
   }
 }
 
+TEST(FighterArt, NoThrownOrKnockedOutBodyIsCutOffByItsBounds) {
+  // Bodies that spin and roll reach furthest from their middle at pictures after the first, and off the ground.
+  for (const FighterSprite* sprite : fighters::allFighterSprites()) {
+    const bool thrown = sprite->role >= Role::Damage2 && sprite->role <= Role::Damage5;
+    if (!thrown && sprite->role != Role::Dead && sprite->role != Role::BlockDamage) continue;
+    const engine::Box bounds = art::findArtwork(*sprite).value_or(art::Artwork{}).bounds;
+    for (int picture = 0; picture < std::min(sprite->pictures, 5); ++picture) {
+      for (const bool airborne : {false, art::figures::hasAirborneVariant(*sprite)}) {
+        const engine::Box box = extentOf(*sprite, picture, airborne);
+        EXPECT_TRUE(box.left > bounds.left && box.right < bounds.right && box.top > bounds.top &&
+                    box.bottom < bounds.bottom)
+            << sprite->name << " picture " << picture << (airborne ? " in the air" : "") << " covers " << box.left
+            << ", " << box.top << " to " << box.right << ", " << box.bottom;
+      }
+    }
+  }
+}
+
 TEST(FighterArt, StandingAndFallenFightersRestOnTheFloor) {
   for (const FighterSprite* sprite : fighters::allFighterSprites()) {
     if (sprite->role != Role::Idle && sprite->role != Role::Dead && sprite->role != Role::Win) continue;
@@ -66,7 +84,10 @@ TEST(FighterArt, TheCostumeChangesUnderTheFlash) {
 
 TEST(FighterArt, WhatStandsOnTheFloorIsDrawnOffItInTheAir) {
   for (const FighterSprite* sprite : fighters::allFighterSprites()) {
-    if (sprite->role != Role::Ki && sprite->role != Role::Charge && sprite->role != Role::Damage1) continue;
+    if (sprite->role != Role::Ki && sprite->role != Role::Charge && sprite->role != Role::Damage1 &&
+        sprite->role != Role::Dead) {
+      continue;
+    }
     ASSERT_TRUE(art::figures::hasAirborneVariant(*sprite)) << sprite->name;
     const art::figures::Build& build = art::figures::costumeOf(sprite->look).build;
     for (const bool airborne : {false, true}) {
@@ -140,22 +161,27 @@ double unlikeness(const std::set<std::pair<int, int>>& a, const std::set<std::pa
 }
 
 TEST(FighterArt, NoTwoFightersMoveAlikeEvenInSilhouette) {
-  // Each pose at a moment after it has begun: a stance, a walk, a flight, a guard, a hit, a blow, a win.
+  // Each pose at a moment after it has begun: a stance, a walk, a flight, a guard, a hit, a blow, a win; the body
+  // thrown by a heavy blow, the guard knocked back, and the first moment of a knock-out, before all lie alike.
   for (const Role role : {Role::Idle, Role::Fly, Role::Up, Role::Block, Role::Charge, Role::Damage1, Role::Ki,
-                          Role::Combo1Attack1, Role::Combo2Attack1, Role::Combo3Attack1, Role::Win}) {
+                          Role::Combo1Attack1, Role::Combo2Attack1, Role::Combo3Attack1, Role::Win, Role::Damage2,
+                          Role::Damage3, Role::Damage4, Role::Damage5, Role::BlockDamage, Role::Dead}) {
+    const bool hurt = (role >= Role::Damage2 && role <= Role::Dead) || role == Role::BlockDamage;
     std::vector<std::pair<const FighterSprite*, std::set<std::pair<int, int>>>> shown;
     for (const FighterSprite* sprite : fighters::allFighterSprites()) {
       if (sprite->role != role || core::infoOf(sprite->look).form != 0) continue;
       const bool strike = role >= Role::Combo1Attack1;
-      shown.emplace_back(sprite, silhouetteOf(*sprite, role == Role::Win ? sprite->pictures - 1
-                                                       : strike          ? sprite->firstKey
-                                                                         : sprite->pictures / 3));
+      shown.emplace_back(sprite, silhouetteOf(*sprite, role == Role::Win    ? sprite->pictures - 1
+                                                       : role == Role::Dead ? 0
+                                                       : strike             ? sprite->firstKey
+                                                                            : sprite->pictures / 3));
     }
     for (std::size_t i = 0; i < shown.size(); ++i) {
       for (std::size_t j = i + 1; j < shown.size(); ++j) {
         const double apart = unlikeness(shown[i].second, shown[j].second);
         // One set of keyframes under eighteen costumes gave pairs as close as 0.15, and a fifth of them under 0.3.
-        EXPECT_GT(apart, 0.22) << shown[i].first->name << " and " << shown[j].first->name;
+        // Under heavy blows, when everybody was thrown alike, pairs came as close as 0.18.
+        EXPECT_GT(apart, hurt ? 0.28 : 0.22) << shown[i].first->name << " and " << shown[j].first->name;
       }
     }
   }

@@ -653,6 +653,226 @@ constexpr std::array<std::array<Pose, 2>, 2> collapses{{
        .splay = 0}}},
 }};
 
+/// The guard's give under a blow, at the middle weight.
+struct Jolt {
+  double slide = 8;  ///< Back along the floor.
+  double rock = 17;  ///< Of the body, backward; below 0 it leans into the blow.
+  double sink = 0;   ///< Of the hips.
+  double hop = 0;    ///< The leading foot leaves the floor.
+  double twist = 0;  ///< The shoulders turn away.
+  double lift = 34;  ///< Of the cloth.
+};
+
+/// A way of being thrown by a heavy blow and going down. The motion is counted in pictures of the four-picture loop.
+struct Reeling {
+  Pose thrown;            ///< The body's own shape under the blow, mixed into each of the four ways of being thrown.
+  double own = 0.7;       ///< How much of that shape each takes.
+  double turn = 0;        ///< Degrees of spin a picture: below 0 it goes over backward. Light bodies turn faster.
+  bool whole = false;     ///< The turn is the same at every weight, so that the loop comes round whole.
+  double rock = 0;        ///< Degrees of spin to and fro.
+  double bob = 0;         ///< The hips jolt up every other picture.
+  double flap = 0;        ///< The hands beat up and down.
+  double whirl = 0;       ///< The body turns about its upright, the arms swinging across.
+  double wheel = 0;       ///< Degrees the hands turn about their shoulders a picture.
+  double kick = 0;        ///< The leading foot rises a picture.
+  double rebound = 0.15;  ///< How far a knocked-out body comes back up off the floor; a light one further.
+  double curl = 0;        ///< Lying, the knees are drawn up.
+  double sprawl = 0;      ///< Lying, the arms are flung out past the head.
+  Jolt jolt{};
+};
+
+/// In the order of `Reel`.
+constexpr std::array<Reeling, 12> reelings{{
+    {.own = 0, .turn = -7, .wheel = 12, .kick = 3},
+    {.thrown = {.hips = {-2, -5},
+                .lean = -4,
+                .nod = -6,
+                .nearHand = {-4, 38},
+                .farHand = {4, 38},
+                .nearFoot = {-3, -4},
+                .farFoot = {4, -5},
+                .mood = pain,
+                .lift = -10,
+                .spin = -38,
+                .wrist = 0},
+     .own = 0.85,
+     .turn = -12,
+     .rebound = 0.3,
+     .jolt = {.slide = 12, .rock = 0, .lift = 10}},
+    {.thrown = {.hips = {-6, -8},
+                .lean = 58,
+                .nod = 50,
+                .nearHand = {14, 26},
+                .farHand = {18, 20},
+                .nearFoot = {4, -32},
+                .farFoot = {10, -36},
+                .mood = pain,
+                .lift = -10,
+                .spin = -30,
+                .splay = 0},
+     .own = 1,
+     .turn = -34,
+     .rebound = 0.05,
+     .curl = 0.7,
+     .jolt = {.slide = 3, .rock = -6, .sink = 6, .lift = 8}},
+    {.thrown = {.hips = {-16, -2},
+                .lean = 62,
+                .nod = 52,
+                .nearHand = {20, 32},
+                .farHand = {28, 26},
+                .nearFoot = {6, -8},
+                .farFoot = {18, -14},
+                .nearGrip = open,
+                .farGrip = open,
+                .mood = pain,
+                .lift = -34},
+     .own = 0.75,
+     .turn = -2,
+     .rock = 7,
+     .bob = 3,
+     .curl = 0.45,
+     .jolt = {.slide = 7, .rock = -14, .sink = 5, .lift = 20}},
+    {.thrown = {.hips = {0, -10},
+                .lean = 34,
+                .nod = 30,
+                .nearHand = {10, 26},
+                .farHand = {20, 20},
+                .nearFoot = {-2, -28},
+                .farFoot = {8, -32},
+                .mood = pain,
+                .lift = 20,
+                .splay = 0},
+     .own = 0.85,
+     .turn = -90,
+     .whole = true,
+     .curl = 0.3,
+     .jolt = {.slide = 12, .rock = 8, .hop = 16, .lift = 40}},
+    {.thrown = {.hips = {6, -2},
+                .lean = -34,
+                .nod = -40,
+                .nearHand = {-36, -16},
+                .farHand = {30, -28},
+                .nearFoot = {-22, -12},
+                .farFoot = {-6, -26},
+                .nearGrip = open,
+                .farGrip = open,
+                .mood = pain,
+                .lift = 90,
+                .spin = -12},
+     .own = 0.8,
+     .turn = -4,
+     .rock = 7,
+     .flap = 4,
+     .sprawl = 1,
+     .jolt = {.slide = 9, .rock = 22, .lift = 70}},
+    {.thrown = {.hips = {0, -12},
+                .lean = 72,
+                .nod = 46,
+                .nearHand = {-28, -22},
+                .farHand = {36, -12},
+                .nearFoot = {-40, -28},
+                .farFoot = {-24, -40},
+                .nearGrip = open,
+                .farGrip = open,
+                .mood = pain,
+                .lift = 30},
+     .own = 0.85,
+     .rock = 6,
+     .bob = 9,
+     .flap = 6,
+     .rebound = 0.5,
+     .sprawl = 0.9,
+     .jolt = {.slide = 5, .rock = -8, .sink = -7, .lift = 24}},
+    {.thrown = {.hips = {-4, -6},
+                .lean = -12,
+                .nod = -20,
+                .nearHand = {-34, -18},
+                .farHand = {32, -24},
+                .nearFoot = {-10, -14},
+                .farFoot = {4, -26},
+                .nearGrip = open,
+                .farGrip = open,
+                .mood = pain,
+                .lift = 40},
+     .own = 0.8,
+     .rock = 9,
+     .bob = 4,
+     .flap = 14,
+     .sprawl = 0.8,
+     .jolt = {.slide = 10, .rock = 12, .hop = 10, .lift = 50}},
+    {.thrown = {.hips = {-4, -4},
+                .lean = -6,
+                .nod = -12,
+                .nearHand = {-36, -10},
+                .farHand = {34, -18},
+                .nearFoot = {-2, -6},
+                .farFoot = {-8, -30},
+                .nearGrip = open,
+                .farGrip = open,
+                .mood = pain,
+                .lift = 30},
+     .own = 0.8,
+     .turn = -3,
+     .whirl = 0.9,
+     .curl = 0.35,
+     .sprawl = 0.5,
+     .jolt = {.slide = 6, .rock = 8, .twist = -0.8, .lift = 40}},
+    {.thrown = {.hips = {-10, -4},
+                .lean = -22,
+                .nod = -26,
+                .nearHand = {-30, -6},
+                .farHand = {26, -28},
+                .nearFoot = {-16, -4},
+                .farFoot = {22, -26},
+                .nearGrip = open,
+                .farGrip = open,
+                .mood = pain,
+                .lift = 24},
+     .own = 0.8,
+     .bob = 5,
+     .wheel = 40,
+     .curl = 0.2,
+     .sprawl = 0.3,
+     .jolt = {.slide = 13, .rock = 20, .hop = 14, .lift = 30}},
+    {.thrown = {.hips = {-6, -2},
+                .lean = -10,
+                .nod = -14,
+                .nearHand = {-22, -26},
+                .farHand = {24, -30},
+                .nearFoot = {-6, -6},
+                .farFoot = {8, -8},
+                .nearGrip = open,
+                .farGrip = open,
+                .mood = pain,
+                .lift = 50},
+     .own = 0.8,
+     .turn = -2,
+     .rock = 3,
+     .bob = 2,
+     .flap = 6,
+     .rebound = 0.05,
+     .sprawl = 0.6,
+     .jolt = {.slide = 5, .rock = 10, .lift = 20}},
+    {.thrown = {.hips = {8, 14},
+                .lean = -30,
+                .nod = 16,
+                .nearHand = {-6, 38},
+                .farHand = {6, 38},
+                .nearFoot = {36, -20},
+                .farFoot = {44, -26},
+                .nearGrip = open,
+                .farGrip = open,
+                .mood = pain,
+                .lift = -20,
+                .spin = -8},
+     .own = 0.85,
+     .turn = -3,
+     .bob = 4,
+     .rebound = 0.08,
+     .curl = 0.55,
+     .jolt = {.slide = 6, .rock = 6, .sink = 9, .lift = 14}},
+}};
+
 /// Going up, in the order of `Flight`.
 constexpr std::array<Pose, 6> rises{{
     skywardPunch,
@@ -697,8 +917,8 @@ constexpr std::array<Pose, 6> rises{{
     rise,
 }};
 
-template <class Choice, std::size_t count>
-const Pose& chosen(const std::array<Pose, count>& poses, Choice choice) {
+template <class Choice, class Row, std::size_t count>
+const Row& chosen(const std::array<Row, count>& poses, Choice choice) {
   return poses.at(static_cast<std::size_t>(choice));
 }
 
@@ -823,13 +1043,32 @@ Pose dangling(Pose pose, const Manner& manner) {
   return pose;
 }
 
-Pose tumbling(Pose pose, int picture, const Manner& manner) {
-  const double rate = 1.3 - 0.6 * manner.weight;
-  pose.spin -= 7 * picture * rate;
-  pose.farHand = turned(pose.farHand, -12 * picture * rate);
-  pose.nearHand = turned(pose.nearHand, 9 * picture * rate);
-  pose.farFoot.y -= 3 * picture;
+/// Thrown by a blow in the fighter's own way, `picture` pictures in. Clockwork holds every other picture and jerks on.
+Pose reeling(Pose pose, int picture, const Manner& manner) {
+  const Reeling& way = chosen(reelings, manner.reel);
+  const int at = manner.ticks > 0 ? picture - picture % 2 : picture;
+  const double rate = way.whole ? 1 : 1.3 - 0.6 * manner.weight;
+  const double wave = std::sin(at * pi / 2);
+  const double up = at % 2 == 0 ? 0 : 1;
+  pose.spin += way.turn * at * rate + way.rock * wave;
+  pose.hips.y -= way.bob * up;
+  pose.farHand = turned(pose.farHand, -way.wheel * at * rate);
+  pose.nearHand = turned(pose.nearHand, 0.75 * way.wheel * at * rate);
+  pose.nearHand.y += way.flap * (1 - 2 * up);
+  pose.farHand.y += way.flap * (1 - 2 * up);
+  const double across = std::cos(at * pi / 2);
+  pose.twist += way.whirl * wave;
+  pose.nearHand.x *= mix(1.0, across, way.whirl);
+  pose.farHand.x *= mix(1.0, across, way.whirl);
+  pose.farFoot.y -= way.kick * at;
   return pose;
+}
+
+/// One of the four ways of being thrown, mixed with the fighter's own.
+Pose thrown(const Pose& shared, int picture, const Manner& manner) {
+  const Reeling& way = chosen(reelings, manner.reel);
+  const Pose pose = blend(flailing(carried(shared, manner, 0.5), manner), carried(way.thrown, manner, 0.5), way.own);
+  return reeling(pose, picture, manner);
 }
 
 int offset(Role role, Role first) {
@@ -1040,13 +1279,17 @@ Pose guardOf(const Manner& manner) {
 /// The guard knocked back: the body gives, by less the heavier it is.
 Pose guardHitOf(const Manner& manner) {
   Pose pose = guardOf(manner);
+  const Jolt& jolt = chosen(reelings, manner.reel).jolt;
   const double give = 1.2 - 0.6 * manner.weight;
-  pose.hips.x -= 8 * give;
-  pose.lean -= 17 * give;
+  pose.hips.x -= jolt.slide * give;
+  pose.hips.y += jolt.sink * give;
+  pose.lean -= jolt.rock * give;
+  pose.twist += jolt.twist * give;
   pose.nod += 2;
-  pose.nearFoot.x -= 5 * give;
+  pose.nearFoot.x -= 0.625 * jolt.slide * give;
+  pose.farFoot.y -= jolt.hop * give;
   pose.mood = pain;
-  pose.lift += 34 * give;
+  pose.lift += jolt.lift * give;
   return pose;
 }
 
@@ -1067,6 +1310,34 @@ Pose flying(const FighterSprite& sprite, Role forward, double phase, const Manne
     default: break;
   }
   return gliding(pose, rhythm(phase, manner));
+}
+
+/// Out cold: in the air the body goes on being thrown, limp; on the ground it keeps its feet a moment in the
+/// fighter's own way, goes down and bounces as its way and weight make it.
+Pose knockedOut(int picture, const Manner& manner, bool airborne) {
+  const Reeling& way = chosen(reelings, manner.reel);
+  if (airborne) {
+    Pose limp = thrown(flung, picture % 4, manner);
+    limp.nearGrip = limp.farGrip = open;
+    limp.mood = out;
+    return limp;
+  }
+  const auto& [toppled, lying] = chosen(collapses, manner.collapse);
+  Pose down = flailing(lying, manner);
+  // The head lies behind a body that fell backward and ahead of one that fell forward.
+  const double overhead = manner.collapse == Collapse::backward ? -1 : 1;
+  down.nearFoot.x *= 1 - 0.5 * way.curl;
+  down.farFoot.x *= 1 - way.curl;
+  down.nearHand = mix(down.nearHand, {38 * overhead, 2}, way.sprawl);
+  down.farHand = mix(down.farHand, {30 * overhead, -8}, way.sprawl);
+  const Pose going = flailing(carried(toppled, manner, 0.5), manner);
+  // The blow's shape on the body, with its feet still where they were.
+  Pose struck = blend(going, thrown(flung, 0, manner), 0.45);
+  struck.nearFoot = going.nearFoot;
+  struck.farFoot = going.farFoot;
+  struck.spin *= 0.5;
+  const double rebound = way.rebound * (1.4 - manner.weight);
+  return along({{0, struck}, {1, going}, {2, down}, {3, blend(down, going, rebound)}, {4, down}}, picture);
 }
 
 /// The sprites that no move waits for.
@@ -1107,16 +1378,11 @@ Pose plainPose(const FighterSprite& sprite, int picture, double phase, bool airb
       hit.nod *= give;
       return blend(hit, stance, phase * (0.4 + 0.4 * manner.weight));
     }
-    case Role::Damage2: return tumbling(flailing(carried(folded, manner, 0.5), manner), picture, manner);
-    case Role::Damage3: return tumbling(flailing(carried(flung, manner, 0.5), manner), picture, manner);
-    case Role::Damage4: return tumbling(flailing(carried(sprawled, manner, 0.5), manner), picture, manner);
-    case Role::Damage5: return tumbling(flailing(carried(upended, manner, 0.5), manner), picture, manner);
-    case Role::Dead: {
-      const auto& [toppled, lying] = collapses.at(static_cast<std::size_t>(manner.collapse));
-      const Pose down = flailing(lying, manner);
-      const Pose going = flailing(carried(toppled, manner, 0.5), manner);
-      return along({{0, going}, {2, down}, {3, blend(down, going, 0.15 * (1.4 - manner.weight))}, {4, down}}, picture);
-    }
+    case Role::Damage2: return thrown(folded, picture, manner);
+    case Role::Damage3: return thrown(flung, picture, manner);
+    case Role::Damage4: return thrown(sprawled, picture, manner);
+    case Role::Damage5: return thrown(upended, picture, manner);
+    case Role::Dead: return knockedOut(picture, manner, airborne);
     case Role::Win:
       return breathing(along({{0, stance},
                               {3, blend(stance, carried(crouch, manner), 0.45)},
@@ -1156,7 +1422,8 @@ Shot shotOf(const FighterSprite& sprite, int picture, bool airborne) {
 }
 
 bool hasAirborneVariant(const FighterSprite& sprite) {
-  return standsOnFloor(sprite.role) || sprite.role == Role::Left || sprite.role == Role::Right;
+  return standsOnFloor(sprite.role) || sprite.role == Role::Left || sprite.role == Role::Right ||
+         sprite.role == Role::Dead;
 }
 
 }  // namespace art::figures

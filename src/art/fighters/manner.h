@@ -29,6 +29,22 @@ enum class Gathering { strain, meditate, roar, coil };
 /// Which way a knocked-out body goes down.
 enum class Collapse { backward, forward };
 
+/// How a fighter takes a heavy blow, is thrown and goes down.
+enum class Reel {
+  tumble,     ///< Head over heels, the limbs everywhere.
+  rigid,      ///< Stiff as a board, toppling whole; by jerks if the fighter moves like clockwork.
+  boulder,    ///< Curled into a ball that rolls over heavily.
+  jackknife,  ///< Doubled up round the blow and driven back.
+  flip,       ///< Tucked into a back somersault that comes round onto the feet.
+  billow,     ///< Arched back, arms flung wide, the coat or cape spread like a sail.
+  flop,       ///< Spread flat and face down, the belly bouncing.
+  hover,      ///< Held up by the wings, which beat while the body rocks.
+  pirouette,  ///< Spun round upright, the arms arcing, one knee drawn up.
+  stagger,    ///< Hopping back on one foot with the arms wheeling, upright as long as it can.
+  wade,       ///< Drifting back slowly as if through deep water, arms floating, feet hanging heavy.
+  slump,      ///< Knocked sitting like a dropped sack, the knees up and the arms hanging.
+};
+
 /// Where the fist of a rush goes: ahead as in the fighter's second flying blow, or where the rush's effect rises.
 enum class Rush { ownBlow, skyward, climbing };
 
@@ -60,6 +76,7 @@ struct Manner {
   Arrival arrival = Arrival::kneel;
   Collapse collapse = Collapse::backward;
   Rush rush = Rush::ownBlow;
+  Reel reel = Reel::tumble;
 };
 
 /// A later form: the same way of moving, quicker, lower and wilder.

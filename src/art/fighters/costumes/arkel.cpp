@@ -61,7 +61,8 @@ constexpr Manner manner{.sink = -1,
                         .cover = Cover::palms,
                         .gathering = Gathering::meditate,
                         .triumph = Triumph::pointUp,
-                        .arrival = Arrival::stretch};
+                        .arrival = Arrival::stretch,
+                        .reel = Reel::billow};
 constexpr StrikeSet strikes{Blow::robeSweep,   Blow::palmThrust,  Blow::elbow,      Blow::skywardPalm,
                             Blow::downwardCut, Blow::airPalm,     Blow::tailWhip,   Blow::somersault,
                             Blow::plunge,      Blow::flyingSlash, Blow::flyingPalm, Blow::fleche};

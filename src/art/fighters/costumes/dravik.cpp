@@ -89,7 +89,8 @@ constexpr Manner manner{.sink = 4,
                         .cover = Cover::sideOn,
                         .gathering = Gathering::strain,
                         .triumph = Triumph::bow,
-                        .arrival = Arrival::salute};
+                        .arrival = Arrival::salute,
+                        .reel = Reel::stagger};
 constexpr StrikeSet strikes{Blow::thrust,      Blow::riposte,   Blow::lunge,    Blow::uppercut,
                             Blow::downwardCut, Blow::diveSlash, Blow::jumpKick, Blow::airScissors,
                             Blow::plunge,      Blow::fleche,    Blow::backfist, Blow::dropKick};

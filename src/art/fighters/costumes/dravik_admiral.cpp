@@ -94,7 +94,8 @@ constexpr Manner manner{.sink = 3,
                         .cover = Cover::crossed,
                         .gathering = Gathering::roar,
                         .triumph = Triumph::pointUp,
-                        .arrival = Arrival::stamp};
+                        .arrival = Arrival::stamp,
+                        .reel = Reel::stagger};
 constexpr StrikeSet strikes{Blow::backhandChop, Blow::stamp,       Blow::elbow,    Blow::uppercut,
                             Blow::skywardPalm,  Blow::hammerDrop,  Blow::airPalm,  Blow::jumpKick,
                             Blow::stompDown,    Blow::flyingStamp, Blow::backfist, Blow::flyingPalm};

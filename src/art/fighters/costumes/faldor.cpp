@@ -67,7 +67,8 @@ constexpr Manner manner{.sink = 4,
                         .gathering = Gathering::coil,
                         .triumph = Triumph::fistUp,
                         .arrival = Arrival::stamp,
-                        .collapse = Collapse::forward};
+                        .collapse = Collapse::forward,
+                        .reel = Reel::slump};
 constexpr StrikeSet strikes{Blow::overhand,   Blow::hammer,      Blow::forearmBash, Blow::barge,
                             Blow::groundSlam, Blow::hammerDrop,  Blow::airKnee,     Blow::divingPunch,
                             Blow::plunge,     Blow::flyingBarge, Blow::reelingHook, Blow::flyingPunch};

@@ -115,7 +115,8 @@ constexpr Manner manner{.sink = 7,
                         .gathering = Gathering::roar,
                         .triumph = Triumph::flex,
                         .arrival = Arrival::stamp,
-                        .collapse = Collapse::forward};
+                        .collapse = Collapse::forward,
+                        .reel = Reel::boulder};
 constexpr StrikeSet strikes{Blow::hammer,      Blow::groundSlam,  Blow::stamp,       Blow::uppercut,
                             Blow::forearmBash, Blow::hammerDrop,  Blow::airGrab,     Blow::airKnee,
                             Blow::stompDown,   Blow::flyingPunch, Blow::reelingHook, Blow::flyingStamp};

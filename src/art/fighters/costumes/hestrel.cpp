@@ -85,7 +85,8 @@ constexpr Manner manner{.sink = 2,
                         .cover = Cover::high,
                         .gathering = Gathering::strain,
                         .triumph = Triumph::salute,
-                        .arrival = Arrival::salute};
+                        .arrival = Arrival::salute,
+                        .reel = Reel::jackknife};
 constexpr StrikeSet strikes{Blow::lunge,    Blow::forearmBash, Blow::kneeStrike,  Blow::overhand,
                             Blow::uppercut, Blow::airKnee,     Blow::divingPunch, Blow::hammerDrop,
                             Blow::plunge,   Blow::flyingPunch, Blow::flyingKnee,  Blow::flyingBarge};

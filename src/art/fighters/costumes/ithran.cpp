@@ -73,7 +73,8 @@ constexpr Manner manner{.sink = 8,
                         .cover = Cover::palms,
                         .gathering = Gathering::meditate,
                         .triumph = Triumph::prayer,
-                        .arrival = Arrival::bow};
+                        .arrival = Arrival::bow,
+                        .reel = Reel::boulder};
 constexpr StrikeSet strikes{Blow::palmThrust, Blow::antlerButt, Blow::sweep,        Blow::lunge,
                             Blow::palmStrike, Blow::airPalm,    Blow::spinningHeel, Blow::jumpKick,
                             Blow::stompDown,  Blow::flyingPalm, Blow::flyingButt,   Blow::dropKick};

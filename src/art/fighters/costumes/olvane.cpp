@@ -70,7 +70,8 @@ constexpr Manner manner{.sink = -3,
                         .cover = Cover::palms,
                         .gathering = Gathering::meditate,
                         .triumph = Triumph::spinOut,
-                        .arrival = Arrival::unfold};
+                        .arrival = Arrival::unfold,
+                        .reel = Reel::pirouette};
 constexpr StrikeSet strikes{Blow::pirouette, Blow::arabesque,    Blow::roundhouse,  Blow::risingCut,
                             Blow::sideKick,  Blow::spinningHeel, Blow::airScissors, Blow::axeKick,
                             Blow::plunge,    Blow::corkscrew,    Blow::flyingPalm,  Blow::dropKick};

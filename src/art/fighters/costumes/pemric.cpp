@@ -66,7 +66,8 @@ constexpr Manner manner{.sink = 5,
                         .triumph = Triumph::flex,
                         .arrival = Arrival::stamp,
                         .collapse = Collapse::forward,
-                        .rush = Rush::climbing};
+                        .rush = Rush::climbing,
+                        .reel = Reel::jackknife};
 constexpr StrikeSet strikes{Blow::hook,     Blow::straight,    Blow::hammer,      Blow::barge,
                             Blow::uppercut, Blow::divingPunch, Blow::hammerDrop,  Blow::airKnee,
                             Blow::plunge,   Blow::reelingHook, Blow::flyingPunch, Blow::flyingBarge};

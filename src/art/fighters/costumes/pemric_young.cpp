@@ -95,7 +95,8 @@ constexpr Manner manner{.sink = 1,
                         .gathering = Gathering::strain,
                         .triumph = Triumph::fistUp,
                         .arrival = Arrival::stretch,
-                        .rush = Rush::climbing};
+                        .rush = Rush::climbing,
+                        .reel = Reel::tumble};
 constexpr StrikeSet strikes{Blow::jab,       Blow::flail,       Blow::kneeStrike, Blow::straight,
                             Blow::flipKick,  Blow::jumpKick,    Blow::airPalm,    Blow::axeKick,
                             Blow::stompDown, Blow::flyingPunch, Blow::corkscrew,  Blow::flyingKnee};

@@ -82,7 +82,8 @@ constexpr Manner manner{.sink = 9,
                         .gathering = Gathering::roar,
                         .triumph = Triumph::laugh,
                         .arrival = Arrival::stamp,
-                        .collapse = Collapse::forward};
+                        .collapse = Collapse::forward,
+                        .reel = Reel::flop};
 constexpr StrikeSet strikes{Blow::grab,      Blow::jab,        Blow::capButt,     Blow::uppercut,
                             Blow::bellyBump, Blow::airGrab,    Blow::hammerDrop,  Blow::airKnee,
                             Blow::bodyPress, Blow::flyingButt, Blow::flyingBarge, Blow::reelingHook};

@@ -98,7 +98,8 @@ constexpr Manner manner{.sink = 9,
                         .cover = Cover::high,
                         .gathering = Gathering::coil,
                         .triumph = Triumph::flip,
-                        .arrival = Arrival::kneel};
+                        .arrival = Arrival::kneel,
+                        .reel = Reel::flip};
 constexpr StrikeSet strikes{Blow::jab,    Blow::tailSpin,  Blow::slide,        Blow::flipKick,
                             Blow::stamp,  Blow::tailWhip,  Blow::spinningHeel, Blow::jumpKick,
                             Blow::plunge, Blow::corkscrew, Blow::dropKick,     Blow::flyingKnee};

@@ -66,7 +66,8 @@ constexpr Manner manner{.sink = 2,
                         .gathering = Gathering::coil,
                         .triumph = Triumph::salute,
                         .arrival = Arrival::salute,
-                        .collapse = Collapse::forward};
+                        .collapse = Collapse::forward,
+                        .reel = Reel::rigid};
 constexpr StrikeSet strikes{Blow::piston,    Blow::twinPiston,  Blow::stiffArm,    Blow::hammer,
                             Blow::uppercut,  Blow::divingPunch, Blow::hammerDrop,  Blow::airPalm,
                             Blow::stompDown, Blow::flyingPunch, Blow::flyingStamp, Blow::backfist};

@@ -108,7 +108,8 @@ constexpr Manner manner{.sink = -1,
                         .cover = Cover::high,
                         .gathering = Gathering::coil,
                         .triumph = Triumph::flip,
-                        .arrival = Arrival::kneel};
+                        .arrival = Arrival::kneel,
+                        .reel = Reel::tumble};
 constexpr StrikeSet strikes{Blow::jab,       Blow::straight, Blow::spinKick,     Blow::flipKick,
                             Blow::overhand,  Blow::jumpKick, Blow::spinningHeel, Blow::axeKick,
                             Blow::stompDown, Blow::backfist, Blow::corkscrew,    Blow::dropKick};

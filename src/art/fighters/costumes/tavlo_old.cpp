@@ -69,7 +69,8 @@ constexpr Manner manner{.sink = -2,
                         .gathering = Gathering::meditate,
                         .triumph = Triumph::bow,
                         .arrival = Arrival::bow,
-                        .rush = Rush::skyward};
+                        .rush = Rush::skyward,
+                        .reel = Reel::billow};
 constexpr StrikeSet strikes{Blow::palmStrike,  Blow::backhandChop, Blow::coatSweep,  Blow::hammer,
                             Blow::skywardPalm, Blow::airPalm,      Blow::tailWhip,   Blow::hammerDrop,
                             Blow::plunge,      Blow::flyingStamp,  Blow::flyingPalm, Blow::flyingBarge};

@@ -64,7 +64,8 @@ constexpr Manner manner{.sink = -1,
                         .cover = Cover::sideOn,
                         .gathering = Gathering::meditate,
                         .triumph = Triumph::flourish,
-                        .arrival = Arrival::bow};
+                        .arrival = Arrival::bow,
+                        .reel = Reel::pirouette};
 constexpr StrikeSet strikes{Blow::heronSlash, Blow::pirouette,   Blow::sweep,        Blow::downwardCut,
                             Blow::risingCut,  Blow::diveSlash,   Blow::spinningHeel, Blow::airScissors,
                             Blow::plunge,     Blow::flyingSlash, Blow::fleche,       Blow::corkscrew};

@@ -62,7 +62,8 @@ constexpr Manner manner{.sink = 3,
                         .gathering = Gathering::strain,
                         .triumph = Triumph::fistUp,
                         .arrival = Arrival::stamp,
-                        .collapse = Collapse::forward};
+                        .collapse = Collapse::forward,
+                        .reel = Reel::wade};
 constexpr StrikeSet strikes{Blow::stiffArm,  Blow::jab,         Blow::stamp,       Blow::smash,
                             Blow::uppercut,  Blow::hammerDrop,  Blow::airKnee,     Blow::bodyPress,
                             Blow::stompDown, Blow::flyingStamp, Blow::flyingBarge, Blow::reelingHook};

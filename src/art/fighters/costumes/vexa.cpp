@@ -82,7 +82,8 @@ constexpr Manner manner{.sink = -3,
                         .cover = Cover::crossed,
                         .gathering = Gathering::coil,
                         .triumph = Triumph::spinOut,
-                        .arrival = Arrival::unfold};
+                        .arrival = Arrival::unfold,
+                        .reel = Reel::hover};
 constexpr StrikeSet strikes{Blow::scissorKick, Blow::sideKick,    Blow::arabesque,  Blow::flipKick,
                             Blow::roundhouse,  Blow::airScissors, Blow::somersault, Blow::axeKick,
                             Blow::plunge,      Blow::dropKick,    Blow::flyingKnee, Blow::tailWhip};
