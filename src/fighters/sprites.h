@@ -26,6 +26,11 @@ enum class Role {
 };
 // clang-format on
 
+/// The twelve melee moves: five ground hits, the flying hits with the down attack, and the air hits.
+constexpr bool isMelee(Role role) {
+  return role >= Role::Combo1Attack1 && role <= Role::Combo3Attack3;
+}
+
 /// A fighter's sprite, with what the moves that show it need of its pictures.
 struct FighterSprite : engine::Sprite {
   core::Look look{};

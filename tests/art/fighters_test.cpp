@@ -65,7 +65,7 @@ TEST(FighterArt, StandingAndFallenFightersRestOnTheFloor) {
 
 TEST(FighterArt, AStrikeReachesAsFarAsItsBoxOnEveryPictureThatMakesIt) {
   for (const FighterSprite* sprite : fighters::allFighterSprites()) {
-    if (sprite->role < Role::Combo1Attack1 || sprite->role > Role::Combo3Attack3) continue;
+    if (!fighters::isMelee(sprite->role)) continue;
     for (int picture = sprite->firstKey; picture <= sprite->lastKey; ++picture) {
       // With its swoosh, no blow goes past the middle of the furthest opponent that the box hits.
       const double reach = extentOf(*sprite, picture).right;

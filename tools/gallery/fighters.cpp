@@ -118,10 +118,7 @@ void writeStrikes(core::Look look, const std::filesystem::path& file) {
   constexpr Grid grid{12, {150, 210}};
   Sheet sheet(grid.size(12));
   for (const FighterSprite* sprite : fighters::allFighterSprites()) {
-    if (sprite->look != look || sprite->role < fighters::Role::Combo1Attack1 ||
-        sprite->role > fighters::Role::Combo3Attack3) {
-      continue;
-    }
+    if (sprite->look != look || !fighters::isMelee(sprite->role)) continue;
     const Vec2 at = grid.centre(static_cast<int>(sprite->role) - static_cast<int>(fighters::Role::Combo1Attack1));
     sheet.draw({sprite, sprite->firstKey, at + Vec2{0, 12}});
     sheet.label(sprite->name, at + Vec2{0, 96});

@@ -1266,7 +1266,7 @@ void transform(Shot& shot, const FighterSprite& sprite, int picture) {
 
 Pose entrance(const Costume& costume, double progress) {
   const Manner& manner = costume.manner;
-  const Arrivals& arrival = arrivals.at(static_cast<std::size_t>(manner.arrival));
+  const Arrivals& arrival = chosen(arrivals, manner.arrival);
   const Pose first = carried(arrival.first, manner);
   const Pose flourish = carried(arrival.flourish, manner);
   return along({{0, first}, {0.2, first}, {0.45, flourish}, {0.68, flourish}, {0.92, stanceOf(costume)}}, progress);
@@ -1395,10 +1395,9 @@ Pose plainPose(const FighterSprite& sprite, int picture, double phase, bool airb
 
 /// Roles that some fighter shows both on its feet and in the air.
 bool standsOnFloor(Role role) {
-  const bool melee = role >= Role::Combo1Attack1 && role <= Role::Combo3Attack3;
   const bool hasAirSprite = role == Role::Block || role == Role::BlockDamage;
-  return !melee && !hasAirSprite && role != Role::Entrance && role != Role::Win && role != Role::Dead &&
-         role != Role::Left && role != Role::Right;
+  return !fighters::isMelee(role) && !hasAirSprite && role != Role::Entrance && role != Role::Win &&
+         role != Role::Dead && role != Role::Left && role != Role::Right;
 }
 
 }  // namespace
@@ -1406,7 +1405,7 @@ bool standsOnFloor(Role role) {
 Shot shotOf(const FighterSprite& sprite, int picture, bool airborne) {
   const Role role = sprite.role;
   Shot shot{.look = sprite.look, .phase = static_cast<double>(picture) / sprite.pictures};
-  if (role >= Role::Combo1Attack1 && role <= Role::Combo3Attack3) {
+  if (fighters::isMelee(role)) {
     strike(shot, sprite, picture);
   } else if (role >= Role::Special1 && role <= Role::Special4Hold) {
     cast(shot, sprite, picture);
