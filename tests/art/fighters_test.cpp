@@ -170,7 +170,7 @@ TEST(FighterArt, NoTwoFightersMoveAlikeEvenInSilhouette) {
     std::vector<std::pair<const FighterSprite*, std::set<std::pair<int, int>>>> shown;
     for (const FighterSprite* sprite : fighters::allFighterSprites()) {
       if (sprite->role != role || core::infoOf(sprite->look).form != 0) continue;
-      const bool strike = role >= Role::Combo1Attack1;
+      const bool strike = fighters::isMelee(role);
       shown.emplace_back(sprite, silhouetteOf(*sprite, role == Role::Win    ? sprite->pictures - 1
                                                        : role == Role::Dead ? 0
                                                        : strike             ? sprite->firstKey

@@ -1376,6 +1376,11 @@ Pose plainPose(const FighterSprite& sprite, int picture, double phase, bool airb
       hit.hips.x *= give;
       hit.lean = mix(manner.lean, hit.lean, give);
       hit.nod *= give;
+      // A touch of the shape that a heavy blow throws this fighter into, on feet that stay where they were.
+      Pose own = blend(hit, carried(chosen(reelings, manner.reel).thrown, manner, 0.5), 0.3);
+      own.nearFoot = hit.nearFoot;
+      own.farFoot = hit.farFoot;
+      hit = own;
       return blend(hit, stance, phase * (0.4 + 0.4 * manner.weight));
     }
     case Role::Damage2: return thrown(folded, picture, manner);
