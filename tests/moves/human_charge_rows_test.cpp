@@ -105,7 +105,7 @@ constexpr engine::Kind objChargeSmoke2{"objChargeSmoke2"};
 
 ChargeSeen playCharge(const FixtureRow& row, const moves::Routine& routine, int form) {
   const bool inTheAir = row[2] == "air";
-  const bool recordsSound = row[8] == "scharge";
+  const bool recordsSound = row[4] != "open" && row[8] == "scharge";
   ChargeSeen seen;
   {
     Casting play(routine.controller, core::lookOf(routine.character, form));
@@ -192,23 +192,24 @@ void compare(const FixtureRow& row, const ChargeSeen& seen, const ChargeSeen& ex
 TEST(HumanChargeRows, EveryChargeLightsUpGathersAndHandsOverAsWritten) {
   const auto rows = support::readFixture(MOVE_FIXTURES "/human_charges.txt");
   ASSERT_EQ(rows.size(), 96u) << "every form of the 72 human charges";
-  std::map<std::string, std::vector<ChargeSeen>> written;  // By side and kind, for the charges left open.
+  std::map<std::string, std::vector<ChargeSeen>> written;  // By routine, for the charges left open.
   for (const FixtureRow& row : rows) {
     const moves::Routine& routine = routineOf(row);
     EXPECT_EQ(routine.name, row[0]) << where(row, "routine name");
     const core::MoveTable& table = moves::moveTableOf(core::kindOf(routine.character, routine.controller));
     EXPECT_EQ(row[2] == "air" ? table.aircharge : table.charge, routine.index) << where(row, "move-table field");
 
-    const std::string group = row[0].substr(0, row[0].find('_')) + " " + row[2];
     const ChargeSeen seen = playCharge(row, routine, std::stoi(row[3]));
     if (row[4] != "open") {
       compare(row, seen, expectedOf(row));
-      written[group].push_back(expectedOf(row));
+      written[row[0]].push_back(expectedOf(row));
       continue;
     }
-    // Written as the charge of another fighter of the same kind on the same side.
-    EXPECT_TRUE(std::ranges::count(written[group], seen) > 0)
-        << where(row, "not the charge of any other fighter: ") << describe(seen);
+    // Written as the charge of one of the listed routines.
+    const std::vector<std::string> likes = split(row[5]);
+    EXPECT_TRUE(std::ranges::any_of(
+        likes, [&](const std::string& like) { return std::ranges::count(written[like], seen) > 0; }))
+        << where(row, "not the charge of any routine listed: ") << describe(seen);
   }
 }
 

@@ -263,6 +263,20 @@ TEST(HumanMeleeRows, DownWithAttackLeavesForTheDownAttackWhereWritten) {
   }
 }
 
+TEST(HumanMeleeRows, AnEndByFootingOnTheFloorIsTheNormalState) {
+  for (const FixtureRow& row : meleeLines()) {
+    const Line line(row);
+    if (line.endState != "footing") continue;
+    const Controller controller = line.routine.starts_with("Player") ? Controller::side1 : Controller::side2;
+    Duel duel(controller, core::lookOf(moves::findMoveState(line.index)->routine.character, line.form), core::right,
+              200);
+    Fighter& self = duel.self();
+    self.state = line.index;
+    EXPECT_GE(duel.runUntil([&] { return self.state != line.index; }, 80), 0) << line.where("no end");
+    EXPECT_EQ(self.state, self.states.normal) << line.where("end state on the floor");
+  }
+}
+
 // A foe that falls in its normal state, out of the box's reach, is held on every frame of the pin: its fall starts
 // again from a standstill on each of them.
 TEST(HumanMeleeRows, EveryPinHoldsAFallingFoeWhereWritten) {
