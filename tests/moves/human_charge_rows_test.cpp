@@ -73,14 +73,19 @@ std::set<std::string> stopped(Casting& play) {
 }
 
 /// The last frame's new instances of a kind, by sprite and depth.
-std::vector<std::pair<std::string, int>> made(Casting& play, const engine::Kind& kind) {
+std::vector<std::pair<std::string, int>> made(Casting& play, std::string_view kind) {
   std::vector<std::pair<std::string, int>> found;
   for (const engine::World::Creation& creation : play.world().creations()) {
-    if (creation.instance->kind().name != kind.name) continue;
+    if (creation.instance->kind().name != kind) continue;
     const engine::Sprite* sprite = creation.instance->sprite;
     found.emplace_back(sprite ? std::string(sprite->name) : "", creation.instance->depth);
   }
   return found;
+}
+
+/// The written kind of a side's charge auras.
+std::string_view auraKind(const moves::Routine& routine) {
+  return routine.controller == Controller::side1 ? "objCharge1_Parent" : "objCharge2_Parent";
 }
 
 int depthOf(const std::string& text) {
@@ -101,8 +106,6 @@ ChargeSeen expectedOf(const FixtureRow& row) {
       row[14]};
 }
 
-constexpr engine::Kind objChargeSmoke2{"objChargeSmoke2"};
-
 ChargeSeen playCharge(const FixtureRow& row, const moves::Routine& routine, int form) {
   const bool inTheAir = row[2] == "air";
   const bool recordsSound = row[4] != "open" && row[8] == "scharge";
@@ -119,8 +122,11 @@ ChargeSeen playCharge(const FixtureRow& row, const moves::Routine& routine, int 
       play.run();
       if (!core::hasChargeAura(self)) continue;
       seen.run = std::to_string(run);
-      const auto auras = made(play, self.side.chargeAura);
-      if (auras.size() == 1) seen.sprite = auras[0].first, seen.depth = std::to_string(auras[0].second);
+      const auto auras = made(play, auraKind(routine));
+      if (auras.size() == 1) {
+        seen.sprite = auras[0].first;
+        seen.depth = std::to_string(auras[0].second);
+      }
       const auto sounds = started(play);
       if (sounds.size() == 1) {
         const engine::SoundCommand& sound = sounds.begin()->second;
@@ -128,10 +134,10 @@ ChargeSeen playCharge(const FixtureRow& row, const moves::Routine& routine, int 
         seen.priority = std::to_string(sound.priority);
         seen.playback = sound.playback == engine::Playback::looped ? "looped" : "once";
       }
-      const auto sparks = made(play, objChargeSmoke2);
+      const auto sparks = made(play, "objChargeSmoke2");
       seen.spark = sparks.size() == 1 && sparks[0].first == "sChargeSpark" ? "yes" : "no";
       seen.shake = play.count(core::obj_ScreenShake) > 0 ? "yes" : "no";
-      EXPECT_EQ(made(play, core::objFlash).size(), 1u) << where(row, "flash");
+      EXPECT_EQ(made(play, "objFlash").size(), 1u) << where(row, "flash");
       EXPECT_EQ(self.ki, ki + 0.5) << where(row, "ki gained in the aura's frame");
     }
     play.run();
@@ -145,6 +151,7 @@ ChargeSeen playCharge(const FixtureRow& row, const moves::Routine& routine, int 
     }
     play.tap(play.key(core::Control::ki));
     EXPECT_EQ(self.state, self.moves.special(form, 2)) << where(row, "special 2");
+    EXPECT_EQ(self.ki, ki + 1) << where(row, "ki after the hand-over");
     seen.stopped = joined(stopped(play));
   }
   if (!recordsSound) {
@@ -257,7 +264,7 @@ TEST(HumanTransformationRows, EveryTransformationFlashesPaysAndEndsAsWritten) {
           return where2(row, what) + look + " on frame " + std::to_string(run);
         };
         if (paidOn < 0 && self.ki < ki) paidOn = run;
-        const auto auras = made(play, self.side.chargeAura);
+        const auto auras = made(play, auraKind(routine));
         const auto sounds = started(play);
         if (run == 0) {
           EXPECT_EQ(play.fight().special == self.side.cinematic, cinematicFromEntry) << at("camera");
@@ -267,7 +274,7 @@ TEST(HumanTransformationRows, EveryTransformationFlashesPaysAndEndsAsWritten) {
             EXPECT_EQ(auras[0].first, opening) << at("opening aura");
           }
         }
-        EXPECT_EQ(made(play, core::objFlash).size(), run == flashRun ? 1u : 0u) << at("flash");
+        EXPECT_EQ(made(play, "objFlash").size(), run == flashRun ? 1u : 0u) << at("flash");
         if (run == flashRun) {
           EXPECT_EQ(play.fight().special, self.side.cinematic) << at("camera");
           EXPECT_EQ(play.count(core::obj_ScreenShake), 1) << at("shake");

@@ -79,7 +79,7 @@ struct Line {
 };
 
 std::vector<FixtureRow> meleeLines() {
-  const auto rows = support::readFixture(MOVE_FIXTURES "/human_melee.txt");
+  auto rows = support::readFixture(MOVE_FIXTURES "/human_melee.txt");
   EXPECT_EQ(rows.size(), 576u) << "every form of the 432 human melee moves";
   return rows;
 }
