@@ -78,9 +78,10 @@ std::vector<engine::Instance*> all(Casting& play, const engine::Kind& kind) {
   return found;
 }
 
-/// The caster stands on one side of the room and the opponent on the other, the opponent `direction` of the caster.
+/// The caster stands on one side of the room and the opponent on the other, the opponent `direction` of the caster
+/// (0: at its x).
 Vec2 casterPlace(int direction) {
-  return {direction == core::right ? 800. : 1088., 600.};
+  return {direction == core::right ? 800. : direction == core::left ? 1088. : 944., 600.};
 }
 Vec2 foePlace(int direction) {
   return casterPlace(direction) + Vec2{200. * direction, 0};
@@ -104,13 +105,15 @@ void checkShot(const std::string& file, const FixtureRow& row) {
     const auto field = [&](std::string_view name) { return where(file, row, name); };
     const moves::MoveState& state = stateNamed(row[1]);
     const int special = state.routine.special();
-    const int direction = row[2] == "right" ? core::right : core::left;
+    const int direction = row[2] == "right" ? core::right : row[2] == "left" ? core::left : 0;
 
     Casting play(state.routine);
     Fighter& caster = play.self();
     const std::string& blink = row[22];
     if (blink.starts_with("mirror")) {
-      play.arrange(casterPlace(direction), foePlace(direction));
+      // Level with the opponent, a blink to its height would meet it: it stands above, within a lift of the ceiling.
+      play.arrange(direction == 0 ? Vec2{casterPlace(0).x, floorY} : casterPlace(direction),
+                   direction == 0 ? Vec2{foePlace(0).x, ceilingY + 20} : foePlace(direction));
     } else {
       // The opponent high above, out of reach of what is made by the caster, which would end at its touch.
       play.arrange({casterPlace(direction).x, floorY}, {foePlace(direction).x, ceilingY});
@@ -157,6 +160,10 @@ void checkShot(const std::string& file, const FixtureRow& row) {
       EXPECT_TRUE(oneOf(row[5], at.y)) << field("y") << " is " << at.y;
     }
     EXPECT_EQ(body.sprite->name, row[6]) << field("sprite");
+    // Every body of special 4 plays at 12 pictures a second.
+    if (special == 4) {
+      EXPECT_EQ(body.clock.speed, engine::AnimationClock::perSecond(12)) << field("sprite") << ": its speed";
+    }
     EXPECT_EQ(shot.hasAura, row[7] == "1") << field("hasaura");
     EXPECT_NEAR(body.velocity.x, number(row[8]), 1e-9) << field("vx");
     EXPECT_NEAR(body.velocity.y, number(row[9]), 1e-9) << field("vy");
@@ -196,7 +203,11 @@ void checkShot(const std::string& file, const FixtureRow& row) {
     if (blink == "-") {
       EXPECT_EQ(after, before) << field("blink");
     } else if (blink.starts_with("past:")) {
-      EXPECT_EQ(after.x, foe.x + number(blink.substr(5)) * direction) << field("blink");
+      // Beyond the opponent: away from the caster's side, or past the side it takes the opponent to be on.
+      const int beyond = direction != 0                                              ? direction
+                         : caster.side.cinematic == core::CameraMode::side1Cinematic ? -1
+                                                                                     : 1;
+      EXPECT_EQ(after.x, foe.x + number(blink.substr(5)) * beyond) << field("blink");
       EXPECT_EQ(after.y, before.y) << field("blink");
     } else {
       const auto parts = split(blink, ':');
@@ -263,20 +274,16 @@ struct Windup {
     if (row[11] != "-") viewFlashFrame = 5 * static_cast<int>(number(row[11]));
   }
 
-  /// The speed across at the release, from `initial`, with the opponent on the right.
-  double speedAtRelease(double initial, int frames) const {
-    double speed = stops ? 0 : initial;
+  /// The speed across that a frame of the wind-up leaves, from the one it began with, with the opponent on the right.
+  double speedAfter(int frame, double before) const {
+    const double speed = stops ? 0 : before;
     if (push == "-") return speed;
     const auto parts = split(push, ':');
     const bool inclusive = parts[0].starts_with(">=");
     const double from = number(parts[0].substr(inclusive ? 2 : 1));
-    const double amount = number(parts[1]);
-    for (int frame = 0; frame < frames; ++frame) {
-      const double picture = frame / 5.0;
-      if (inclusive ? picture < from - 1e-9 : picture < from + 1e-9) continue;
-      speed = parts[2] == "adds" ? speed + amount : amount;
-    }
-    return speed;
+    const double picture = frame / 5.0;
+    if (inclusive ? picture < from - 1e-9 : picture < from + 1e-9) return speed;
+    return parts[2] == "adds" ? speed + number(parts[1]) : number(parts[1]);
   }
 };
 
@@ -332,13 +339,16 @@ void checkWindup(const std::string& file, const FixtureRow& row) {
       std::set<const engine::Sound*> playing;  ///< Of those that the wind-up started, before the release.
       int cineFrame = -1;
       int frames = 0;
+      double across = driftX;
       for (; frames < 200; ++frames) {
         play.run();
+        across = windup.speedAfter(frames, across);
+        EXPECT_NEAR(caster.xspeed, across, 1e-9)
+            << field(windup.push == "-" ? "stops" : "push") << " in frame " << frames;
+        EXPECT_NEAR(caster.yspeed, windup.stops ? 0 : driftY, 1e-9) << field("stops") << " in frame " << frames;
+        EXPECT_EQ(caster.action, core::windUpPose(windup.special))
+            << field("special") << ": the pose in frame " << frames;
         if (caster.state != state.routine.index) break;
-        if (frames == 0) {
-          EXPECT_NEAR(caster.xspeed, windup.stops ? 0 : driftX, 1e-9) << field("stops");
-          EXPECT_NEAR(caster.yspeed, windup.stops ? 0 : driftY, 1e-9) << field("stops");
-        }
         if (cineFrame < 0 && play.fight().special == cinematic) {
           cineFrame = frames;
           EXPECT_EQ(play.count(core::objSpecialWall), 1) << field("marker");
@@ -367,8 +377,6 @@ void checkWindup(const std::string& file, const FixtureRow& row) {
       EXPECT_EQ(sounds, windup.sounds) << field("windup");
       EXPECT_EQ(caster.state, windup.hold) << field("hold");
       EXPECT_EQ(caster.ki, 100) << "the price of 100";
-      EXPECT_NEAR(caster.xspeed, windup.speedAtRelease(driftX, frames + 1), 1e-9) << field("push");
-      EXPECT_NEAR(caster.yspeed, windup.stops ? 0 : driftY, 1e-9) << field("stops");
 
       auto released = namesOf(commanded(play, engine::SoundCommand::Type::play));
       std::vector<std::string> expected;
