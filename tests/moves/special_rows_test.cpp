@@ -393,6 +393,9 @@ void checkWindup(const std::string& file, const FixtureRow& row) {
         EXPECT_FALSE(play.world().audio.isPlaying(*sound)) << field("windup") << ": " << sound->name << " stopped";
       }
       EXPECT_EQ(play.count(core::objFlash), windup.viewFlashFrame == frames ? 1 : 0) << field("viewflash");
+      for (const engine::Instance* flash : all(play, core::objFlash)) {
+        EXPECT_EQ(flash->position(), play.fight().viewCorner()) << field("viewflash") << ": at the view's corner";
+      }
       if (windup.glowFrame >= 0) {
         EXPECT_EQ(play.count(caster.side.chargeAura), windup.glowRemoved ? 0 : 1) << field("glow") << ": at release";
       }
@@ -414,6 +417,28 @@ void checkWindup(const std::string& file, const FixtureRow& row) {
           EXPECT_EQ(play.count(caster.side.chargeAura), windup.glowStacks ? 2 : 1) << field("glow") << ": stacks";
         }
       }
+    }
+
+    // With sound off only the fighter's own voices start.
+    {
+      Casting play(state.routine);
+      prepare(play, state.routine.index, false, windup);
+      play.globals().volume = false;
+      std::multiset<std::pair<std::string, int>> voices;
+      for (const auto& [name, frame] : windup.sounds) {
+        if (name == core::soundSpecial1.name) voices.insert({name, frame});
+      }
+      std::multiset<std::pair<std::string, int>> heard;
+      int frame = 0;
+      for (; frame < 200 && play.self().state == state.routine.index; ++frame) {
+        play.run();
+        for (const engine::Sound* sound : commanded(play, engine::SoundCommand::Type::play)) {
+          heard.insert({std::string(sound->name), frame});
+        }
+      }
+      const std::pair<std::string, int> voice{std::string(core::soundSpecial1Hold.name), frame - 1};
+      if (windup.voice == "yes" || (windup.voice == "no|yes" && heard.contains(voice))) voices.insert(voice);
+      EXPECT_EQ(heard, voices) << field("voice") << ": with sound off";
     }
 
     // The camera given back in the wind-up: only a special that takes it in every frame takes it again.
