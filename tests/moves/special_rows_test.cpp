@@ -310,6 +310,7 @@ std::vector<const engine::Sound*> commanded(Casting& play, engine::SoundCommand:
 
 std::vector<std::string> namesOf(const std::vector<const engine::Sound*>& sounds) {
   std::vector<std::string> names;
+  names.reserve(sounds.size());
   for (const engine::Sound* sound : sounds) names.emplace_back(sound->name);
   return names;
 }
