@@ -82,6 +82,9 @@ struct Frame {
   std::vector<engine::SoundCommand> sounds;
   double xspeed = 0, yspeed = 0;
   core::CameraMode camera{};
+  core::Pose action{};
+  Vec2 at;
+  Vec2 viewBefore;
 
   std::vector<const Made*> of(std::string_view kind) const {
     std::vector<const Made*> found;
@@ -95,8 +98,14 @@ struct Frame {
   }
 };
 
-Frame record(Casting& play) {
-  Frame frame{.xspeed = play.self().xspeed, .yspeed = play.self().yspeed, .camera = play.fight().special};
+Frame record(Casting& play, Vec2 viewBefore) {
+  const core::Fighter& self = play.self();
+  Frame frame{.xspeed = self.xspeed,
+              .yspeed = self.yspeed,
+              .camera = play.fight().special,
+              .action = self.action,
+              .at = self.position(),
+              .viewBefore = viewBefore};
   for (const engine::World::Creation& creation : play.world().creations()) {
     frame.made.push_back({std::string(creation.instance->kind().name), creation.at, creation.instance});
   }
@@ -132,8 +141,9 @@ struct Cast {
     for (int frame = 0; frame < limit && self.state == routine.index; ++frame) {
       standing = self.position() + Vec2{self.xspeed, self.yspeed};
       kiBefore = self.ki;
+      const Vec2 view = play.fight().viewCorner();
       play.run();
-      frames.push_back(record(play));
+      frames.push_back(record(play, view));
     }
   }
 
@@ -141,8 +151,14 @@ struct Cast {
   const Frame& release() const { return frames.back(); }
 };
 
-const core::SpecialBody* body(const Frame::Made* made) {
-  return made ? dynamic_cast<const core::SpecialBody*>(made->instance) : nullptr;
+/// The projectile kind of that name, of any of the side's four pairs.
+const engine::Kind* projectileKind(const core::Side& side, std::string_view name) {
+  for (const core::KindPair& pair : side.projectiles) {
+    for (const engine::Kind* kind : {&pair.flyingLeft, &pair.flyingRight}) {
+      if (kind->name == name) return kind;
+    }
+  }
+  return nullptr;
 }
 
 void expectNear(Vec2 actual, Vec2 expected, const std::string& where) {
@@ -178,6 +194,12 @@ void checkWindUp(const Row& row, Cast& cast, int direction, Vec2 entrySpeed) {
   if (!row.isFree("R")) {
     EXPECT_EQ(cast.releaseFrame(), row.whole("R") * framesPerPicture) << where("R");
   }
+  for (std::size_t frame = 0; frame + 1 < cast.frames.size(); ++frame) {
+    EXPECT_EQ(static_cast<int>(cast.frames[frame].action), row.whole("pose")) << where("pose") << ", frame " << frame;
+  }
+  const auto markers = cast.frames[0].of(core::objSpecialWall.name);
+  ASSERT_EQ(markers.size(), 1) << where("cinematic") << ": its marker";
+  expectNear(markers[0]->at, cast.frames[0].at, where("cinematic") + ": its marker");
   if (!row.isFree("windup") && !row.isNone("windup")) {
     const int at = row.whole("windupAt") * framesPerPicture;
     ASSERT_LT(at, cast.frames.size()) << where("windupAt");
@@ -198,7 +220,9 @@ void checkWindUp(const Row& row, Cast& cast, int direction, Vec2 entrySpeed) {
   if (const auto flash = row.extra("viewflash")) {
     const std::size_t at = std::stoi(*flash) * framesPerPicture;
     ASSERT_LT(at, cast.frames.size()) << where("viewflash");
-    EXPECT_EQ(cast.frames[at].of(core::objFlash.name).size(), 1) << where("viewflash");
+    const auto flashes = cast.frames[at].of(core::objFlash.name);
+    ASSERT_EQ(flashes.size(), 1) << where("viewflash");
+    expectNear(flashes[0]->at, cast.frames[at].viewBefore, where("viewflash"));
   }
 
   // Speeds through the wind-up, and the drift's direction.
@@ -231,12 +255,8 @@ void checkRelease(const Row& row, Cast& cast) {
   ASSERT_EQ(shots.size(), 1) << where("projectile");
   const Frame::Made& shot = *shots[0];
   const core::Side& side = cast.play.self().side;
-  std::size_t bodies = 0;
-  for (const Frame::Made& made : frame.made) {
-    for (const core::KindPair& pair : side.projectiles) {
-      bodies += made.kind == pair.flyingLeft.name || made.kind == pair.flyingRight.name ? 1 : 0;
-    }
-  }
+  const auto bodies = std::ranges::count_if(
+      frame.made, [&](const Frame::Made& made) { return projectileKind(side, made.kind) != nullptr; });
   if (row.isFree("kind")) {
     EXPECT_GE(bodies, 1) << where("projectile");
     return;
@@ -270,7 +290,7 @@ void checkRelease(const Row& row, Cast& cast) {
   EXPECT_EQ(self.mirror, turned) << where("mirror");
 
   // The projectile.
-  const core::SpecialBody* projectile = body(&shot);
+  const auto* projectile = dynamic_cast<const core::SpecialBody*>(shot.instance);
   ASSERT_NE(projectile, nullptr) << where("projectile");
   expectNear(shot.at, from + row.point("dx", "dy"), where("dx, dy"));
   expectNear(projectile->velocity, row.point("vx", "vy"), where("vx, vy"));
@@ -301,8 +321,19 @@ void checkRelease(const Row& row, Cast& cast) {
         << where("originSprite");
     EXPECT_NEAR(origins[0]->instance->angle, row.number("originAngle"), tolerance) << where("originAngle");
   }
-  EXPECT_EQ(frame.of(core::objFlash2.name).size(), row["flash"] == "yes" ? 1 : 0) << where("flash");
+  const auto flashes = frame.of(core::objFlash2.name);
+  ASSERT_EQ(flashes.size(), row["flash"] == "yes" ? 1 : 0) << where("flash");
+  if (!flashes.empty()) expectNear(flashes[0]->at, {0, 0}, where("flash"));
   EXPECT_EQ(bodies, 1) << where("projectile") << ": one projectile, no more";
+
+  if (const auto rides = row.extra("rides")) {
+    const auto parts = split(*rides, ':');  // behind, by its own mirror : above
+    for (int later = 1; later <= 2 && shot.instance->inPlay(); ++later) {
+      cast.play.run();
+      const Vec2 expected{self.x - std::stod(parts[0]) * shot.instance->mirror, self.y - std::stod(parts[1])};
+      expectNear(shot.instance->position(), expected, where("rides") + ", frame " + std::to_string(later));
+    }
+  }
 }
 
 TEST(ComputerSpecials, EveryRowOfTheWrittenTablesAtAnOpponentOnEitherSide) {
@@ -325,7 +356,7 @@ TEST(ComputerSpecials, EveryRowOfTheWrittenTablesAtAnOpponentOnEitherSide) {
         const int from = blink && blink->starts_with("beyond") ? -direction : direction;
         Cast cast(state->routine, std::stoi(form), from, mirror, entrySpeed);
         ASSERT_GE(cast.frames.size(), 2) << row.where(name, "R");
-        EXPECT_EQ(cast.frames.size() < 200, true) << row.where(name, "R") << ": no release";
+        EXPECT_LT(cast.frames.size(), 200) << row.where(name, "R") << ": no release";
         EXPECT_EQ(cast.frames[0].camera, core::CameraMode::side2Cinematic) << row.where(name, "cinematic");
         checkWindUp(row, cast, from, entrySpeed);
         checkRelease(row, cast);
@@ -381,14 +412,16 @@ TEST(ComputerSpecials, EveryOwnHoldCarriesAndEndsAsWritten) {
       // A nudge across shows whether the hold holds the across speed or leaves it be.
       self.xspeed += 0.5 * direction;
       const Vec2 atRelease{self.xspeed, self.yspeed};
+      const int towardFoe = play.foe().x < self.x ? core::left : core::right;
 
       int frames = 0;
+      int keptFrames = 0;
       const auto kept = split(hold["keeps"].substr(hold["keeps"].find(':') + 1), ',');
       while (self.state == hold.whole("index") && frames < 200) {
         play.run();
         ++frames;
         if (frames == 1) {
-          EXPECT_EQ(self.facing, -direction) << where("facing");
+          EXPECT_EQ(self.facing, hold["facing"] == "away" ? -towardFoe : towardFoe) << where("facing");
           const core::Fighter& foe = play.foe();
           const double far = std::abs(self.y - hoverY) > std::abs(self.y - Casting::floorY) ? hoverY : Casting::floorY;
           play.foe().place({foe.x, far});
@@ -397,15 +430,13 @@ TEST(ComputerSpecials, EveryOwnHoldCarriesAndEndsAsWritten) {
         EXPECT_EQ(static_cast<int>(self.action), hold.whole("pose")) << where("pose");
         if (hold.isNone("keeps")) continue;
         for (const std::string& kind : kept) {
-          for (const core::KindPair& pair : self.side.projectiles) {
-            for (const engine::Kind* each : {&pair.flyingLeft, &pair.flyingRight}) {
-              if (each->name != kind) continue;
-              play.world().forEach(*each, [&](const engine::Instance& slash) {
-                expectNear(slash.position(), self.position(), where("keeps"));
-                EXPECT_EQ(slash.mirror, self.mirror) << where("keeps");
-              });
-            }
-          }
+          const engine::Kind* each = projectileKind(self.side, kind);
+          ASSERT_NE(each, nullptr) << where("keeps") << ": " << kind;
+          play.world().forEach(*each, [&](const engine::Instance& slash) {
+            ++keptFrames;
+            expectNear(slash.position(), self.position(), where("keeps"));
+            EXPECT_EQ(slash.mirror, self.mirror) << where("keeps");
+          });
         }
       }
       const int hasEnded = hold.whole("E") * framesPerPicture + 1;
@@ -414,19 +445,18 @@ TEST(ComputerSpecials, EveryOwnHoldCarriesAndEndsAsWritten) {
       const std::string& toward = hold["toward"];
       const double across = toward == "xspeed0" ? 0
                             : toward == "-"     ? atRelease.x
-                                                : atRelease.x + std::stod(toward) * frames * direction;
+                                                : atRelease.x + std::stod(toward) * frames * towardFoe;
       EXPECT_NEAR(self.xspeed, across, tolerance) << where("toward");
       const double up = hold.isNone("up") ? atRelease.y : atRelease.y - hold.number("up") * frames;
       EXPECT_NEAR(self.yspeed, up, tolerance) << where("up");
+      if (!hold.isNone("keeps")) {
+        EXPECT_GT(keptFrames, 0) << where("keeps") << ": nothing to keep";
+      }
       if (!hold.isNone("removes")) {
         for (const std::string& kind : split(hold["removes"], ',')) {
-          for (const core::KindPair& pair : self.side.projectiles) {
-            for (const engine::Kind* each : {&pair.flyingLeft, &pair.flyingRight}) {
-              if (each->name == kind) {
-                EXPECT_EQ(play.count(*each), 0) << where("removes") << ": " << kind;
-              }
-            }
-          }
+          const engine::Kind* each = projectileKind(self.side, kind);
+          ASSERT_NE(each, nullptr) << where("removes") << ": " << kind;
+          EXPECT_EQ(play.count(*each), 0) << where("removes") << ": " << kind;
         }
       }
     }
