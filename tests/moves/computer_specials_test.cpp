@@ -126,10 +126,12 @@ struct Cast {
   Vec2 standing;  ///< Where the caster stood when the release began.
   double kiBefore = 0;
 
+  /// With `foeAtWall`, the opponent hovers so close to the wall behind it that nothing fits between them.
   Cast(const moves::Routine& routine, int form, int direction, int initialMirror, Vec2 entrySpeed,
-       bool withAura = false)
+       bool withAura = false, bool foeAtWall = false)
       : play(Controller::computer, core::lookOf(routine.character, form)), mirror(initialMirror) {
-    play.arrange({centreX - 150 * direction, hoverY}, {centreX + 144 * direction, hoverY});
+    const double foeX = centreX + (foeAtWall ? 236 : 144) * direction;
+    play.arrange({foeX - 294 * direction, hoverY}, {foeX, hoverY});
     core::Fighter& self = play.self();
     self.mirror = initialMirror;
     self.facing = 1;
@@ -269,7 +271,8 @@ void checkRelease(const Row& row, Cast& cast) {
     next = std::ranges::find_if(next, sounds.end(), [&](const engine::SoundCommand& command) {
       return command.type == engine::SoundCommand::Type::play && command.sound->name == sound;
     });
-    EXPECT_NE(next, sounds.end()) << where("release") << ": " << sound;
+    ASSERT_NE(next, sounds.end()) << where("release") << ": " << sound;
+    EXPECT_EQ(next->playback, engine::Playback::once) << where("release") << ": " << sound;
   }
   Vec2 from = cast.standing;
   if (const auto blink = row.extra("blink")) {
@@ -366,6 +369,22 @@ TEST(ComputerSpecials, EveryRowOfTheWrittenTablesAtAnOpponentOnEitherSide) {
   }
 }
 
+TEST(ComputerSpecials, ABlinkBeyondTheOpponentStaysOnItsOwnSideOfAWall) {
+  int blinks = 0;
+  for (const support::FixtureRow& fixtureRow : readRows("computer_specials.txt")) {
+    const Row row(fixtureRow, specialColumns, "computer_specials.txt");
+    const auto blink = row.extra("blink");
+    if (!blink || !blink->starts_with("beyond")) continue;
+    ++blinks;
+    const moves::Routine& routine = moves::findMoveState(row.whole("index"))->routine;
+    const int direction = row["side"] == "left" ? core::left : core::right;
+    Cast cast(routine, std::stoi(split(row["forms"], ',')[0]), direction, 1, {}, false, true);
+    checkRelease(row, cast);
+    EXPECT_EQ(cast.play.foe().x < cast.play.self().x, direction == core::left) << row.where(row["script"], "blink");
+  }
+  EXPECT_GT(blinks, 0);
+}
+
 TEST(ComputerSpecials, AWindUpAuraStacksOnOneThatIsThereOrNot) {
   for (const support::FixtureRow& fixtureRow : readRows("computer_specials.txt")) {
     const Row row(fixtureRow, specialColumns, "computer_specials.txt");
@@ -428,6 +447,8 @@ TEST(ComputerSpecials, EveryOwnHoldCarriesAndEndsAsWritten) {
         }
         if (self.state != hold.whole("index")) break;
         EXPECT_EQ(static_cast<int>(self.action), hold.whole("pose")) << where("pose");
+        EXPECT_TRUE(play.fight().isLive()) << where("cinematic") << ": not ended";
+        EXPECT_EQ(play.count(core::objSpecialWall), 0) << where("cinematic") << ": its marker stays";
         if (hold.isNone("keeps")) continue;
         for (const std::string& kind : kept) {
           const engine::Kind* each = projectileKind(self.side, kind);
