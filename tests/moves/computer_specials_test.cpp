@@ -85,6 +85,7 @@ struct Frame {
   core::Pose action{};
   Vec2 at;
   Vec2 viewBefore;
+  bool hitsFoe = false;  ///< The opponent lost health in this frame, and its hurt sounds.
 
   std::vector<const Made*> of(std::string_view kind) const {
     std::vector<const Made*> found;
@@ -98,14 +99,15 @@ struct Frame {
   }
 };
 
-Frame record(Casting& play, Vec2 viewBefore) {
+Frame record(Casting& play, Vec2 viewBefore, double foeHp) {
   const core::Fighter& self = play.self();
   Frame frame{.xspeed = self.xspeed,
               .yspeed = self.yspeed,
               .camera = play.fight().special,
               .action = self.action,
               .at = self.position(),
-              .viewBefore = viewBefore};
+              .viewBefore = viewBefore,
+              .hitsFoe = self.opponent().hp < foeHp};
   for (const engine::World::Creation& creation : play.world().creations()) {
     frame.made.push_back({std::string(creation.instance->kind().name), creation.at, creation.instance});
   }
@@ -144,8 +146,9 @@ struct Cast {
       standing = self.position() + Vec2{self.xspeed, self.yspeed};
       kiBefore = self.ki;
       const Vec2 view = play.fight().viewCorner();
+      const double foeHp = play.foe().hp;
       play.run();
-      frames.push_back(record(play, view));
+      frames.push_back(record(play, view, foeHp));
     }
   }
 
@@ -225,6 +228,28 @@ void checkWindUp(const Row& row, Cast& cast, int direction, Vec2 entrySpeed) {
     const auto flashes = cast.frames[at].of(core::objFlash.name);
     ASSERT_EQ(flashes.size(), 1) << where("viewflash");
     expectNear(flashes[0]->at, cast.frames[at].viewBefore, where("viewflash"));
+  }
+
+  // No sound starts but those of the row, each on its own picture.
+  if (!row.isFree("windup")) {
+    const auto glow = row.extra("glow");
+    for (int frame = 0; frame < cast.releaseFrame(); ++frame) {
+      for (const engine::SoundCommand& command : cast.frames[frame].sounds) {
+        if (command.type != engine::SoundCommand::Type::play) continue;
+        const std::string sound(command.sound->name);
+        const bool windUp = sound == row["windup"] && frame == row.whole("windupAt") * framesPerPicture;
+        const bool glows =
+            glow && sound == split(*glow, ':')[2] && frame == std::stoi(split(*glow, ':')[0]) * framesPerPicture;
+        EXPECT_TRUE(windUp || glows) << where("windup") << ": " << sound << " starts at frame " << frame;
+      }
+    }
+    const auto released = split(row["release"], ',');
+    for (const engine::SoundCommand& command : cast.release().sounds) {
+      if (command.type != engine::SoundCommand::Type::play) continue;
+      if (cast.release().hitsFoe && command.sound->name.starts_with("soundHit")) continue;
+      EXPECT_TRUE(std::ranges::find(released, command.sound->name) != released.end())
+          << where("release") << ": " << command.sound->name << " starts too";
+    }
   }
 
   // Speeds through the wind-up, and the drift's direction.
@@ -383,6 +408,19 @@ TEST(ComputerSpecials, ABlinkBeyondTheOpponentStaysOnItsOwnSideOfAWall) {
     EXPECT_EQ(cast.play.foe().x < cast.play.self().x, direction == core::left) << row.where(row["script"], "blink");
   }
   EXPECT_GT(blinks, 0);
+}
+
+TEST(ComputerSpecials, AMarkerThatIsThereAlreadyIsTheOnlyOneAndTheCinematicOpensAllTheSame) {
+  for (const support::FixtureRow& fixtureRow : readRows("computer_specials.txt")) {
+    const Row row(fixtureRow, specialColumns, "computer_specials.txt");
+    if (row["side"] != "right") continue;
+    const moves::Routine& routine = moves::findMoveState(row.whole("index"))->routine;
+    Casting play(Controller::computer, core::lookOf(routine.character, std::stoi(split(row["forms"], ',')[0])));
+    play.world().create<engine::Instance>(core::objSpecialWall);
+    play.enter(routine.index);
+    EXPECT_EQ(play.count(core::objSpecialWall), 1) << row.where(row["script"], "cinematic");
+    EXPECT_EQ(play.fight().special, core::CameraMode::side2Cinematic) << row.where(row["script"], "cinematic");
+  }
 }
 
 TEST(ComputerSpecials, AWindUpAuraStacksOnOneThatIsThereOrNot) {
