@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
+#include <optional>
 #include <set>
 
 #include "moves/move_states.h"
@@ -31,6 +31,25 @@ struct Kind {
   bool hasNamedSpecial4Hold = false;  ///< Such as `pemricspecial4hold`, beside a `special4hold` that no special enters.
 };
 
+/// The form and number of a field `form0special1` .. `form2special4`, or of a hold field `special1hold` ..
+/// `special4hold` (form -1), or nothing.
+std::optional<std::pair<int, int>> specialField(std::string_view field) {
+  const auto digit = [](char c) { return c >= '0' && c <= '9' ? c - '0' : -1; };
+  if (field.size() == 13 && field.starts_with("form") && field.substr(5, 7) == "special" && digit(field[4]) >= 0 &&
+      digit(field[12]) >= 0) {
+    return std::pair{digit(field[4]), digit(field[12])};
+  }
+  if (field.size() == 12 && field.starts_with("special") && field.ends_with("hold") && digit(field[7]) >= 0) {
+    return std::pair{-1, digit(field[7])};
+  }
+  return std::nullopt;
+}
+
+/// A second special-4 hold field, named by the character, such as `pemricspecial4hold`.
+bool isNamedHold(std::string_view field) {
+  return field.ends_with("special4hold") && field != "special4hold";
+}
+
 /// The hold that special `number` enters, as the game holds it.
 StateIndex holdOf(const core::FighterKind& kind, int number) {
   const StateIndex own = moves::moveTableOf(kind).ownHold(number);
@@ -39,15 +58,11 @@ StateIndex holdOf(const core::FighterKind& kind, int number) {
 
 TEST(MoveTables, EveryFieldOfEveryFighterKindHoldsItsWrittenStateIndex) {
   const auto rows = support::readFixture(std::string(MOVE_FIXTURES) + "/move_tables.txt");
-  const std::regex special(R"(form(\d)special(\d))");
-  const std::regex sharedHold(R"(special(\d)hold)");
-  const std::regex namedHold(R"([a-z]+special4hold)");
-
   std::map<std::string, Kind> kinds;
   for (const support::FixtureRow& row : rows) {
     Kind& kind = kinds[row[0]];
     kind.fields.insert(row[1]);
-    if (std::regex_match(row[1], namedHold) && row[1] != "special4hold") kind.hasNamedSpecial4Hold = true;
+    if (isNamedHold(row[1])) kind.hasNamedSpecial4Hold = true;
   }
   EXPECT_EQ(kinds.size(), core::fighterKinds.size());
 
@@ -59,7 +74,7 @@ TEST(MoveTables, EveryFieldOfEveryFighterKindHoldsItsWrittenStateIndex) {
     const std::string& field = row[1];
     const int expected = std::stoi(row[2]);
     const std::string& routine = row[3];
-    std::smatch match;
+    const auto numbered = specialField(field);
 
     int actual = 0;
     if (field == "number") {
@@ -68,15 +83,15 @@ TEST(MoveTables, EveryFieldOfEveryFighterKindHoldsItsWrittenStateIndex) {
       actual = core::formMaxOf(kind->character);
     } else if (const auto move = moveFields.find(field); move != moveFields.end()) {
       actual = table.*(move->second);
-    } else if (std::regex_match(field, match, special)) {
-      actual = table.special(std::stoi(match[1]), std::stoi(match[2]));
-    } else if (std::regex_match(field, match, sharedHold)) {
-      const int number = std::stoi(match[1]);
+    } else if (numbered && numbered->first >= 0) {
+      actual = table.special(numbered->first, numbered->second);
+    } else if (numbered) {
+      const int number = numbered->second;
       // Where the record keeps a second special-4 hold, its `special4hold` stays the shared one and is never entered.
       actual = number == 4 && kinds[row[0]].hasNamedSpecial4Hold
                    ? core::sharedStates[static_cast<int>(kind->controller)].hold(4)
                    : holdOf(*kind, number);
-    } else if (std::regex_match(field, namedHold)) {
+    } else if (isNamedHold(field)) {
       actual = table.ownHold(4);
     } else {
       ADD_FAILURE() << where << ": no such field";
