@@ -10,7 +10,7 @@ std::vector<const engine::Sprite*> allSprites() {
     &bgCongrats, &sSimpleMatch, &sTournament, &sLocalVS, &sOnlineVS, &sStore, &sCredits, &sExit2, &sResume,
     &sControls, &sVolumeOn, &sVolumeOff, &sMusicOn, &sMusicOff, &sPauseExit, &sControls2, &sSpecials, &sBack2,
     &sEntryPlate, &sOnlineHighlight, &sMenuCursor, &sPauseHeading, &sBackButton, &sCongratsExit, &sTwitter,
-    &sInstagram, &sTwitch, &sBlog, &sSelectHighlight, &sSelectFrame, &sNamePlate, &sPickedStamp, &Music, &Stage,
+    &sInstagram, &sTwitch, &sBlog, &sSelectHighlight, &sSelectFrame, &sSelectTag, &sNamePlate, &sPickedStamp, &Music, &Stage,
     &sStageName, &XboxOne_A, &XboxOne_B, &XboxOne_X, &XboxOne_Y, &XboxOne_LB, &XboxOne_RB, &XboxOne_LT, &XboxOne_RT,
     &XboxOne_Right_Stick, &LB_RB, &PS4_Cross, &PS4_Circle, &PS4_Square, &PS4_Triangle, &PS4_L1, &PS4_R1, &PS4_L2,
     &PS4_R2, &PS4_Right_Stick, &L1_R1, &Keyboard_Enter, &Keyboard_Esc, &Keyboard_H, &Keyboard_Space,

@@ -60,7 +60,9 @@ inline constexpr engine::Sprite sBlog{"sBlog", 1, socialShape};
 
 // Select rooms. Those with two pictures have one for each side.
 inline constexpr engine::Sprite sSelectHighlight{"sSelectHighlight", 2};
-inline constexpr engine::Sprite sSelectFrame{"sSelectFrame", 3};  ///< Side 1, side 2, the computer.
+/// Side 1, side 2, the computer, then side 1 with either of the others on the same face.
+inline constexpr engine::Sprite sSelectFrame{"sSelectFrame", 4};
+inline constexpr engine::Sprite sSelectTag{"sSelectTag", 3};  ///< Side 1, side 2, the computer.
 inline constexpr engine::Sprite sNamePlate{"sNamePlate", 2};
 inline constexpr engine::Sprite sPickedStamp{"sPickedStamp", 2};
 inline constexpr engine::Sprite Music{"Music", 4};
