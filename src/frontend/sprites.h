@@ -111,6 +111,9 @@ inline constexpr engine::Sprite Arrow_Left{"Arrow_Left"};
 inline constexpr engine::Sprite Arrow_Right{"Arrow_Right"};
 inline constexpr engine::Sprite sDirectionPad{"sDirectionPad"};
 inline constexpr engine::Sprite sKeysWS{"sKeysWS"};
+inline constexpr engine::Sprite sKeysRT{"sKeysRT"};
+inline constexpr engine::Sprite sLT_RT{"sLT_RT"};
+inline constexpr engine::Sprite sL2_R2{"sL2_R2"};
 inline constexpr engine::Sprite sPointer{"sPointer"};
 
 // Touch icons.

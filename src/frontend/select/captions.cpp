@@ -23,7 +23,9 @@ void drawNamePlate(engine::Layer& layer, const Marked& marked, engine::Vec2 plat
   const int side = sideOf(marked.controller);
   layer.emplace_back(engine::SpriteDraw{&sNamePlate, side, plate});
   const std::string_view name = marked.choice.slot ? core::nameOf(marked.choice.slot->likeness.character) : "? ? ?";
-  layer.emplace_back(engine::TextDraw{std::string(name), plate, 15});
+  // The tick stands on the plate's outer end, and a long name steps aside from it.
+  const double aside = marked.choice.picked ? (side == 0 ? 8 : -8) : 0;
+  layer.emplace_back(engine::TextDraw{std::string(name), plate + engine::Vec2{aside, 0}, 15});
   if (marked.choice.picked) layer.emplace_back(engine::SpriteDraw{&sPickedStamp, side, plate});
 }
 
