@@ -52,7 +52,7 @@ inline constexpr engine::Sprite sPauseHeading{"sPauseHeading", 2};  ///< In a fi
 inline constexpr engine::Sprite sBackButton{"sBackButton", 1, {-62, -26, 62, 26}};
 inline constexpr engine::Sprite sCongratsExit{"sCongratsExit", 1, entryShape};
 
-inline constexpr engine::Box socialShape{-26, -26, 26, 26};
+inline constexpr engine::Box socialShape{-24, -22, 140, 22};  ///< The sign and the name beside it.
 inline constexpr engine::Sprite sTwitter{"sTwitter", 1, socialShape};
 inline constexpr engine::Sprite sInstagram{"sInstagram", 1, socialShape};
 inline constexpr engine::Sprite sTwitch{"sTwitch", 1, socialShape};
