@@ -49,10 +49,10 @@ constexpr std::array<SpecialRow, 4> specials{{
     {"Toward the opponent", Way::towardOpponent},
 }};
 
-/// Two lines of small print at the foot of the sheet, under the last row.
-void footnotes(cairo_t* cr, std::string_view first, std::string_view second) {
-  caption(cr, first, {sheet.centre().x, 486}, 14, mist);
-  caption(cr, second, {sheet.centre().x, 506}, 14, mist);
+/// Two lines of small print under the last row.
+void footnotes(cairo_t* cr, double y, std::string_view first, std::string_view second) {
+  caption(cr, first, {sheet.centre().x, y}, 14, mist);
+  caption(cr, second, {sheet.centre().x, y + 21}, 14, mist);
 }
 
 void paintSheet(cairo_t* cr, std::string_view title) {
@@ -81,7 +81,7 @@ void paintRow(cairo_t* cr, const Row& row, double y) {
 
 void paintControls(cairo_t* cr) {
   paintSheet(cr, "CONTROLS");
-  footnotes(cr, "Move with the left stick, W A S D or the arrow keys. Jump with the bottom button, W or Up.",
+  footnotes(cr, 486, "Move with the left stick, W A S D or the arrow keys. Jump with the bottom button, W or Up.",
             "Pause with Start on a pad, or Esc for the player on W A S D and Enter for the one on the arrow keys.");
   for (std::size_t row = 0; row < controls.size(); ++row) paintRow(cr, controls[row], layout::controlsRows[row]);
 }
@@ -119,7 +119,7 @@ void paintWay(cairo_t* cr, Way way, int side, Vec2 at) {
 
 void paintSpecials(cairo_t* cr) {
   paintSheet(cr, "SPECIALS");
-  footnotes(cr, "With more than 100 ki: hold Charge, hold the direction, then press Ki blast.",
+  footnotes(cr, 474, "With more than 100 ki: hold Charge, hold the direction, then press Ki blast.",
             "On the keyboard player 1 also has direct keys: Z for 2, X for 3, and V for 1 or 4.");
   caption(cr, "IN THE AIR", {sheet.left + 18, 116}, 15, brass.body, Align::left);
   caption(cr, "ON THE GROUND", {sheet.left + 18, 216}, 15, brass.body, Align::left);
