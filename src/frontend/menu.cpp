@@ -6,6 +6,7 @@
 #include "frontend/sprites.h"
 
 namespace frontend {
+
 MenuCursor::MenuCursor(const core::Context& inContext, const engine::Kind& kind, Rules rules)
     : Widget(inContext, kind, rules.places.first, &sMenuCursor), rules_(std::move(rules)) {
   depth = -1;
