@@ -31,34 +31,35 @@ struct LookInfo {
   int form;
   std::string_view spritePrefix;
   std::string_view routinePrefix;
+  std::string_view name;          ///< As the players read it. A character's forms share its name.
   bool drawnFacingRight = false;  ///< Everybody else is drawn facing left.
 };
 
 inline constexpr std::array<LookInfo, 24> looks{{
-    {Look::Tavlo, Character::Tavlo, 0, "Tavlo", "Tavlo", true},
-    {Look::TavloTKR, Character::Tavlo, 1, "TavloTKR", "TavloTKR", true},
-    {Look::TavloTKM, Character::Tavlo, 2, "TavloTKM", "TavloTKM", true},
-    {Look::Pemric, Character::Pemric, 0, "Pemric", "Pemric"},
-    {Look::Tescan, Character::Tescan, 0, "Tescan", "Tescan"},
-    {Look::Selmic, Character::Selmic, 0, "Selmic", "Selmic"},
-    {Look::Gorvath, Character::Gorvath, 0, "Gorvath", "Gorvath"},
-    {Look::Ithran, Character::Ithran, 0, "Ithran", "Ithran"},
-    {Look::Vexa, Character::Vexa, 0, "Vexa", "Vexa"},
-    {Look::Faldor, Character::Faldor, 0, "Faldor", "Faldor"},
-    {Look::Arkel, Character::Arkel, 0, "Arkel", "Arkel"},
-    {Look::Hestrel, Character::Hestrel, 0, "Hestrel", "Hestrel"},
-    {Look::Ulrem, Character::Ulrem, 0, "Ulrem", "Ulrem"},
-    {Look::Quorin, Character::Quorin, 0, "Quorin", "Quorin"},
-    {Look::Olvane, Character::Olvane, 0, "Olvane", "Olvane"},
-    {Look::Plom, Character::Plom, 0, "Plom", "Plom"},
-    {Look::DravikTKV, Character::DravikTKV, 0, "DravikTKV", "DravikTKV"},
-    {Look::DravikTKV2, Character::DravikTKV, 1, "DravikTKV2", "DravikTKV2"},
-    {Look::TavloTKV, Character::TavloTKV, 0, "TavloTKV", "TavloTKV"},
-    {Look::TavloTKVK, Character::TavloTKV, 1, "TavloTKVK", "TavloTKVK"},
-    {Look::Dravik, Character::Dravik, 0, "Dravik", "Dravik"},
-    {Look::DravikTKR, Character::Dravik, 1, "DravikTKR", "DravikTKR"},
-    {Look::Pemricteen, Character::Pemricteen, 0, "Pemricteen", "PemricTeen"},
-    {Look::PemricteenTKR, Character::Pemricteen, 1, "PemricteenTKR", "PemricTeenTKR"},
+    {Look::Tavlo, Character::Tavlo, 0, "Tavlo", "Tavlo", "Tavlo", true},
+    {Look::TavloTKR, Character::Tavlo, 1, "TavloTKR", "TavloTKR", "Tavlo", true},
+    {Look::TavloTKM, Character::Tavlo, 2, "TavloTKM", "TavloTKM", "Tavlo", true},
+    {Look::Pemric, Character::Pemric, 0, "Pemric", "Pemric", "Pemric"},
+    {Look::Tescan, Character::Tescan, 0, "Tescan", "Tescan", "Tescan"},
+    {Look::Selmic, Character::Selmic, 0, "Selmic", "Selmic", "Selmic"},
+    {Look::Gorvath, Character::Gorvath, 0, "Gorvath", "Gorvath", "Gorvath"},
+    {Look::Ithran, Character::Ithran, 0, "Ithran", "Ithran", "Ithran"},
+    {Look::Vexa, Character::Vexa, 0, "Vexa", "Vexa", "Vexa"},
+    {Look::Faldor, Character::Faldor, 0, "Faldor", "Faldor", "Faldor"},
+    {Look::Arkel, Character::Arkel, 0, "Arkel", "Arkel", "Arkel"},
+    {Look::Hestrel, Character::Hestrel, 0, "Hestrel", "Hestrel", "Hestrel"},
+    {Look::Ulrem, Character::Ulrem, 0, "Ulrem", "Ulrem", "Ulrem"},
+    {Look::Quorin, Character::Quorin, 0, "Quorin", "Quorin", "Quorin"},
+    {Look::Olvane, Character::Olvane, 0, "Olvane", "Olvane", "Olvane"},
+    {Look::Plom, Character::Plom, 0, "Plom", "Plom", "Plom"},
+    {Look::DravikTKV, Character::DravikTKV, 0, "DravikTKV", "DravikTKV", "Admiral Dravik"},
+    {Look::DravikTKV2, Character::DravikTKV, 1, "DravikTKV2", "DravikTKV2", "Admiral Dravik"},
+    {Look::TavloTKV, Character::TavloTKV, 0, "TavloTKV", "TavloTKV", "Elder Tavlo"},
+    {Look::TavloTKVK, Character::TavloTKV, 1, "TavloTKVK", "TavloTKVK", "Elder Tavlo"},
+    {Look::Dravik, Character::Dravik, 0, "Dravik", "Dravik", "Dravik"},
+    {Look::DravikTKR, Character::Dravik, 1, "DravikTKR", "DravikTKR", "Dravik"},
+    {Look::Pemricteen, Character::Pemricteen, 0, "Pemricteen", "PemricTeen", "Young Pemric"},
+    {Look::PemricteenTKR, Character::Pemricteen, 1, "PemricteenTKR", "PemricTeenTKR", "Young Pemric"},
 }};
 
 constexpr const LookInfo& infoOf(Look look) {
@@ -72,7 +73,7 @@ constexpr Look lookOf(Character character, int form = 0) {
 }
 
 constexpr std::string_view nameOf(Character character) {
-  return infoOf(lookOf(character)).spritePrefix;
+  return infoOf(lookOf(character)).name;
 }
 
 inline constexpr int formCount = 3;
@@ -89,13 +90,14 @@ constexpr bool isDrawnFacingRight(Character character) {
   return infoOf(lookOf(character)).drawnFacingRight;
 }
 
-consteval bool formsFaceAlike() {
+consteval bool formsAreAlike() {
   for (const LookInfo& info : looks) {
-    if (info.drawnFacingRight != isDrawnFacingRight(info.character)) return false;
+    const LookInfo& first = infoOf(lookOf(info.character));
+    if (info.drawnFacingRight != first.drawnFacingRight || info.name != first.name) return false;
   }
   return true;
 }
-static_assert(formsFaceAlike(), "the forms of a character are drawn facing different ways");
+static_assert(formsAreAlike(), "the forms of a character are drawn facing different ways, or named otherwise");
 
 inline constexpr engine::Kind objPlayer1{"objPlayer1"};
 inline constexpr engine::Kind objPlayer2{"objPlayer2"};

@@ -26,7 +26,7 @@ enum class Role {
 };
 // clang-format on
 
-/// The twelve melee moves: five ground hits, the flying hits with the down attack, and the air hits.
+/// The twelve melee moves: five ground hits, the air hits with the down attack, and the flying hits.
 constexpr bool isMelee(Role role) {
   return role >= Role::Combo1Attack1 && role <= Role::Combo3Attack3;
 }

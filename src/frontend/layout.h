@@ -33,7 +33,7 @@ struct Line {
 inline constexpr Line mainMenu{{290, 268}, {0, 60}};
 inline constexpr Line pauseMenu{{640, 226}, {0, 80}};
 inline constexpr Line controlsMenu{{290, 270}, {0, 100}};
-inline constexpr Line socialButtons{{1072, 696}, {56, 0}};
+inline constexpr Line socialButtons{{606, 696}, {170, 0}};
 inline constexpr Line hints{{56, 696}, {150, 0}};
 inline constexpr engine::Vec2 pauseHeading{640, 122};
 inline constexpr engine::Vec2 backButton{1200, 38};

@@ -6,11 +6,6 @@
 #include "frontend/sprites.h"
 
 namespace frontend {
-namespace {
-
-constexpr Binding startButton{engine::PadButton::start, engine::Key::Esc};
-
-}  // namespace
 
 MenuCursor::MenuCursor(const core::Context& inContext, const engine::Kind& kind, Rules rules)
     : Widget(inContext, kind, rules.places.first, &sMenuCursor), rules_(std::move(rules)) {
@@ -21,8 +16,8 @@ void MenuCursor::onStep() {
   chooses_ = false;
   steer(side1(), input_back, true);
   if (!isLocalVersus()) return;
-  const core::Device device = side2().device();
-  steer(side2(), device.isPad() && device.slot == 1 ? startButton : input_escape, false);
+  const MenuInput input = side2();
+  steer(input, side2MenuBack(input.device()), false);
 }
 
 void MenuCursor::steer(const MenuInput& input, const Binding& back, bool audible) {

@@ -14,6 +14,13 @@ inline constexpr Binding input_select{engine::PadButton::bottom, engine::Key::En
 inline constexpr Binding input_back{engine::PadButton::right, engine::Key::H, engine::Key::Backspace};
 /// The way back from screens without a cursor, and side 2's from the pause and controls menus.
 inline constexpr Binding input_escape{engine::PadButton::right, engine::Key::Esc};
+/// Side 2's way back from the pause and controls menus on the second pad, which goes back with start.
+inline constexpr Binding input_backOnSlot1{engine::PadButton::start, engine::Key::Esc};
+
+/// Side 2's way back from the pause and controls menus.
+constexpr const Binding& side2MenuBack(core::Device device) {
+  return device.isPad() && device.slot == 1 ? input_backOnSlot1 : input_escape;
+}
 
 // The select rooms only.
 inline constexpr Binding input_back1{engine::PadButton::lshoulder, engine::Key::F};  ///< The previous stage.

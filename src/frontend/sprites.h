@@ -52,7 +52,7 @@ inline constexpr engine::Sprite sPauseHeading{"sPauseHeading", 2};  ///< In a fi
 inline constexpr engine::Sprite sBackButton{"sBackButton", 1, {-62, -26, 62, 26}};
 inline constexpr engine::Sprite sCongratsExit{"sCongratsExit", 1, entryShape};
 
-inline constexpr engine::Box socialShape{-26, -26, 26, 26};
+inline constexpr engine::Box socialShape{-24, -22, 140, 22};  ///< The sign and the name beside it.
 inline constexpr engine::Sprite sTwitter{"sTwitter", 1, socialShape};
 inline constexpr engine::Sprite sInstagram{"sInstagram", 1, socialShape};
 inline constexpr engine::Sprite sTwitch{"sTwitch", 1, socialShape};
@@ -60,7 +60,9 @@ inline constexpr engine::Sprite sBlog{"sBlog", 1, socialShape};
 
 // Select rooms. Those with two pictures have one for each side.
 inline constexpr engine::Sprite sSelectHighlight{"sSelectHighlight", 2};
-inline constexpr engine::Sprite sSelectFrame{"sSelectFrame", 3};  ///< Side 1, side 2, the computer.
+/// Side 1, side 2, the computer, then side 1 with either of the others on the same face.
+inline constexpr engine::Sprite sSelectFrame{"sSelectFrame", 4};
+inline constexpr engine::Sprite sSelectTag{"sSelectTag", 3};  ///< Side 1, side 2, the computer.
 inline constexpr engine::Sprite sNamePlate{"sNamePlate", 2};
 inline constexpr engine::Sprite sPickedStamp{"sPickedStamp", 2};
 inline constexpr engine::Sprite Music{"Music", 4};
@@ -109,6 +111,9 @@ inline constexpr engine::Sprite Arrow_Left{"Arrow_Left"};
 inline constexpr engine::Sprite Arrow_Right{"Arrow_Right"};
 inline constexpr engine::Sprite sDirectionPad{"sDirectionPad"};
 inline constexpr engine::Sprite sKeysWS{"sKeysWS"};
+inline constexpr engine::Sprite sKeysRT{"sKeysRT"};
+inline constexpr engine::Sprite sLT_RT{"sLT_RT"};
+inline constexpr engine::Sprite sL2_R2{"sL2_R2"};
 inline constexpr engine::Sprite sPointer{"sPointer"};
 
 // Touch icons.

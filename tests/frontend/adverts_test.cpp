@@ -85,13 +85,20 @@ TEST_P(Adverts, ExitByCursorAndAWonTournamentLoadOneWhileExitByPointerShowsOne) 
   EXPECT_THAT(network.calls(), ElementsAre("show", settings::advertBanner, "banner 1"));
 }
 
-TEST(SocialButtons, EachPressOpensItsPageOnce) {
+TEST(SocialButtons, EachPressOnASignOrItsNameOpensItsPageOnce) {
   Names opened;
   Menus play({.openPage = [&](std::string_view address) { opened.emplace_back(address); }});
   for (const char* button : {"objTwitter", "objInstagram", "objTwitch", "objBlog", "objBlog"}) play.click(button);
   EXPECT_THAT(opened, ElementsAre(settings::twitterPage, settings::instagramPage, settings::twitchPage,
                                   settings::blogPage, settings::blogPage));
   EXPECT_THAT(play.heard(), IsEmpty());
+
+  opened.clear();
+  for (const char* button : {"objTwitter", "objInstagram", "objTwitch", "objBlog"}) {
+    play.pointAt(play.onScreen(button) + engine::Vec2{100, 0});
+  }
+  EXPECT_THAT(opened,
+              ElementsAre(settings::twitterPage, settings::instagramPage, settings::twitchPage, settings::blogPage));
 }
 
 }  // namespace

@@ -191,6 +191,18 @@ TEST(Select, StageAndMusicStopAtTheirEndsAndOnlyKeysSound) {
   EXPECT_TRUE(play.shows("sCloudTerracePreview"));
 }
 
+TEST(Select, ThePointerRoomsHintAtEveryKeyThatWorksThere) {
+  for (const std::string keys : {"Enter", "S Enter"}) {
+    Menus play;
+    play.type(keys);
+    play.heard();
+    ASSERT_THAT(play.room(), testing::EndsWith("_Mobile"));
+    EXPECT_THAT(play.shown(), IsSupersetOf({"Keyboard_H", "Keyboard_Esc", "G_F", "Stage", "sKeysRT", "Music"}));
+    play.type("G F T R");
+    EXPECT_EQ(play.heard(), Names(4, "soundSelect"));
+  }
+}
+
 TEST(Select, TheDebugKeyPassesOverTheFightRooms) {
   for (const auto& [keys, room] :
        {std::pair{"S S Enter F1", "Character_Select_SimpleMatch_Mobile"}, std::pair{"S Enter F1", "Credits"}}) {

@@ -13,19 +13,23 @@ namespace {
 
 using Names = std::span<const std::string_view>;
 
-/// One side's keys, in the order of `Press`.
-using Layout = std::array<std::string_view, 13>;
+/// One side's keys, in the order of `Press`. Side 2 has no keys of its own for the specials, so its layout stops short
+/// of them, and each of its keys is pressed as often as each of side 1's.
+using Layout = std::span<const std::string_view>;
 enum Press { up, left, down, right, attack, blast, guard, charge, teleport, transform, special2, special3, special4 };
 
-constexpr Layout side1Keys{"W", "A", "S", "D", "R", "F", "T", "Y", "G", "H", "Z", "X", "V"};
-constexpr Layout side2Keys{"Up", "Left", "Down", "Right", "J", "B", "K", "L", "N", "M", "B", "B", "J"};
+constexpr auto side1Keys =
+    std::to_array<std::string_view>({"W", "A", "S", "D", "R", "F", "T", "Y", "G", "H", "Z", "X", "V"});
+constexpr auto side2Keys =
+    std::to_array<std::string_view>({"Up", "Left", "Down", "Right", "J", "B", "K", "L", "N", "M"});
+static_assert(side1Keys.size() == special4 + 1 && side2Keys.size() == special2);
 
 /// Keys pressed evenly at random would hardly ever make a full combo or a charged special, so a player keeps to one
 /// mood for a few seconds.
 enum class Mood { wild, brawling, charging, flying, idle };
 
 struct Player {
-  const Layout& keys;
+  Layout keys;
   Mood mood = Mood::wild;
 };
 

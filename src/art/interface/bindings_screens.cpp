@@ -1,5 +1,4 @@
 #include <array>
-#include <optional>
 #include <string>
 
 #include "art/interface/catalogue.h"
@@ -35,19 +34,28 @@ constexpr std::array<Row, 6> controls{{
     {pictogram::flame, "Transform", "Costs 100 ki; some fighters only"},
 }};
 
+/// What is held between the charge and the ki blast.
+enum class Way { none, down, up, towardOpponent };
+
 struct SpecialRow {
   std::string_view remark;
-  std::optional<int> direction;  ///< Side 1's, in quarter turns from the right.
+  Way way;
 };
 
 constexpr std::array<SpecialRow, 4> specials{{
-    {"Down", 1},
-    {"No direction; also in the air", {}},
-    {"Up; also in the air", 3},
-    {"Toward the opponent", 0},
+    {"Down", Way::down},
+    {"No direction; also in the air", Way::none},
+    {"Up; also in the air", Way::up},
+    {"Toward the opponent", Way::towardOpponent},
 }};
 
-void paintSheet(cairo_t* cr, std::string_view title, std::string_view footnote) {
+/// Two lines of small print under the last row.
+void footnotes(cairo_t* cr, double y, std::string_view first, std::string_view second) {
+  caption(cr, first, {sheet.centre().x, y}, 14, mist);
+  caption(cr, second, {sheet.centre().x, y + 21}, 14, mist);
+}
+
+void paintSheet(cairo_t* cr, std::string_view title) {
   {
     const Placed screen(cr, {}, layout::bindingsRoom.x / layout::menuRoom.x);
     paintSky(cr, Hour::night);
@@ -60,7 +68,6 @@ void paintSheet(cairo_t* cr, std::string_view title, std::string_view footnote) 
     plate(cr, around(84, 14), sideTones[side], cream, 1.5);
     label(cr, "PLAYER " + std::to_string(side + 1), {}, 19, white);
   }
-  caption(cr, footnote, {sheet.centre().x, 495}, 14, mist);
 }
 
 void paintRow(cairo_t* cr, const Row& row, double y) {
@@ -73,25 +80,47 @@ void paintRow(cairo_t* cr, const Row& row, double y) {
 }
 
 void paintControls(cairo_t* cr) {
-  paintSheet(cr, "CONTROLS",
-             "Move with the left stick, W A S D or the arrow keys. Jump with the bottom button, W or Up.");
+  paintSheet(cr, "CONTROLS");
+  footnotes(cr, 486, "Move with the left stick, W A S D or the arrow keys. Jump with the bottom button, W or Up.",
+            "Pause with Start on a pad, or Esc for the player on W A S D and Enter for the one on the arrow keys.");
   for (std::size_t row = 0; row < controls.size(); ++row) paintRow(cr, controls[row], layout::controlsRows[row]);
 }
 
-/// Stands between the two glyphs. Forward is to the left for side 2.
-void paintDirection(cairo_t* cr, std::optional<int> direction, int side, Vec2 at) {
-  if (!direction) {
-    label(cr, "+", at, 28, brass.body);
-    return;
+/// An arrow that points at the opponent, a figure in the other side's colour: the way depends on where the opponent
+/// stands, so no arrow alone could show it.
+void paintTowardOpponent(cairo_t* cr, int side, Vec2 at) {
+  {
+    const Placed placed(cr, at + Vec2{-12, 0}, 1.1);
+    pictogram::arrow(cr, brass.body, 0);
   }
-  const Placed placed(cr, at, Vec2{side == 0 ? 1.4 : -1.4, 1.4});
-  pictogram::arrow(cr, brass.body, *direction);
+  const Placed figure(cr, at + Vec2{15, 0});
+  const Colour opponent = sideTones[1 - side].body;
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, 0, 13, 11, pi, 2 * pi);
+  cairo_close_path(cr);
+  fillOutlined(cr, opponent, 2.5);
+  circle(cr, {0, -5}, 6.5);
+  fillOutlined(cr, opponent, 2.5);
+}
+
+/// Stands between the two glyphs.
+void paintWay(cairo_t* cr, Way way, int side, Vec2 at) {
+  switch (way) {
+    case Way::none: label(cr, "+", at, 28, brass.body); break;
+    case Way::towardOpponent: paintTowardOpponent(cr, side, at); break;
+    case Way::down:
+    case Way::up: {
+      const Placed placed(cr, at, 1.4);
+      pictogram::arrow(cr, brass.body, way == Way::down ? 1 : 3);
+      break;
+    }
+  }
 }
 
 void paintSpecials(cairo_t* cr) {
-  paintSheet(cr, "SPECIALS", "On the keyboard player 1 also has direct keys: Z for 2, X for 3, and V for 1 or 4.");
-  caption(cr, "With more than 100 ki: hold Charge, hold the direction, then press Ki blast.", {sheet.centre().x, 469},
-          14, mist);
+  paintSheet(cr, "SPECIALS");
+  footnotes(cr, 474, "With more than 100 ki: hold Charge, hold the direction, then press Ki blast.",
+            "On the keyboard player 1 also has direct keys: Z for 2, X for 3, and V for 1 or 4.");
   caption(cr, "IN THE AIR", {sheet.left + 18, 116}, 15, brass.body, Align::left);
   caption(cr, "ON THE GROUND", {sheet.left + 18, 216}, 15, brass.body, Align::left);
   for (std::size_t i = 0; i < specials.size(); ++i) {
@@ -100,7 +129,7 @@ void paintSpecials(cairo_t* cr) {
     paintRow(cr, {pictogram::star, "Special " + number, specials[i].remark}, place.y);
     caption(cr, number, {signX, place.y}, 20, ink);
     for (int side = 0; side < 2; ++side) {
-      paintDirection(cr, specials[i].direction, side, {(place.charge[side] + place.blast[side]) / 2, place.y});
+      paintWay(cr, specials[i].way, side, {(place.charge[side] + place.blast[side]) / 2, place.y});
     }
   }
 }

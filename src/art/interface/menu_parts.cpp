@@ -77,13 +77,20 @@ void paintCongratsExit(cairo_t* cr) {
   label(cr, "MAIN MENU", {}, entrySize, white);
 }
 
-Artwork socialButton(pictogram::Paint sign) {
-  return still(around(30, 30), 1, [sign](cairo_t* cr) {
+/// A round sign with the name of the page beside it, on a pill as long as the longest name needs, that the pointer
+/// can press anywhere.
+Artwork socialButton(pictogram::Paint sign, std::string_view name) {
+  constexpr Vec2 nameAt{31, 0};
+  constexpr double nameSize = 19;
+  return still({-30, -30, 150, 30}, 1, [=](cairo_t* cr) {
+    rectangle(cr, {-22, -19, frontend::socialShape.right, 19}, 19);
+    fillOutlined(cr, night.body, 2, mix(brass.shade, night.body, 0.25));
     circle(cr, {}, 19);
     fillOutlined(cr, brass.body, 2.5);
     circle(cr, {}, 17.2);
     fill(cr, night.body);
     sign(cr, cream);
+    caption(cr, name, nameAt, nameSize, cream, Align::left);
   });
 }
 
@@ -116,10 +123,10 @@ void addMenuParts(Catalogue& catalogue) {
       {&sPauseHeading, {around(276, 50), paintPauseHeading, 1}},
       {&sBackButton, still(around(68, 26), 1, paintBackButton)},
       {&sCongratsExit, still(entryBounds, 1, paintCongratsExit)},
-      {&sTwitter, socialButton(pictogram::speech)},
-      {&sInstagram, socialButton(pictogram::picture)},
-      {&sTwitch, socialButton(pictogram::broadcast)},
-      {&sBlog, socialButton(pictogram::page)},
+      {&sTwitter, socialButton(pictogram::speech, "Twitter")},
+      {&sInstagram, socialButton(pictogram::picture, "Instagram")},
+      {&sTwitch, socialButton(pictogram::broadcast, "Twitch")},
+      {&sBlog, socialButton(pictogram::page, "Blog")},
   });
 }
 

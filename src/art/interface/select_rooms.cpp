@@ -119,17 +119,36 @@ void paintHighlight(cairo_t* cr, int side) {
   cairo_fill(cr);
 }
 
-/// Each side has its tag in a corner of its own, so that both show on one face.
-void paintFrame(cairo_t* cr, int picture) {
-  constexpr std::array<std::string_view, 3> tags{"1P", "2P", "CPU"};
-  const int side = picture == 0 ? 0 : 1;
-  const Tones& tones = sideTones[side];
+void strokeFrame(cairo_t* cr, const Tones& tones) {
   for (const auto& [colour, width] : {std::pair{ink, 8.0}, std::pair{tones.body, 6.5}, std::pair{white, 2.5}}) {
     rectangle(cr, around(23, 23), 3);
     stroke(cr, colour, width);
   }
+}
+
+/// Side 1's, side 2's, the computer's, and one that both sides share: side 1's colour above the diagonal from the
+/// bottom left corner to the top right one, the other side's below it.
+void paintFrame(cairo_t* cr, int picture) {
+  if (picture < 3) {
+    strokeFrame(cr, sideTones[picture == 0 ? 0 : 1]);
+    return;
+  }
+  for (const int side : {0, 1}) {
+    cairo_save(cr);
+    const double corner = side == 0 ? -40 : 40;
+    polygon(cr, {{-40, 40}, {corner, corner}, {40, -40}});
+    cairo_clip(cr);
+    strokeFrame(cr, sideTones[side]);
+    cairo_restore(cr);
+  }
+}
+
+/// Each side has its tag in a corner of its own, so that both show on one face.
+void paintTag(cairo_t* cr, int picture) {
+  constexpr std::array<std::string_view, 3> tags{"1P", "2P", "CPU"};
+  const int side = picture == 0 ? 0 : 1;
   const Placed tag(cr, side == 0 ? Vec2{-12, -24} : Vec2{12, 24});
-  plate(cr, around(14, 6.5), tones, white, 0.9);
+  plate(cr, around(14, 6.5), sideTones[side], white, 0.9);
   label(cr, tags[picture], {}, 10.5, white);
 }
 
@@ -189,7 +208,8 @@ void addSelectRooms(Catalogue& catalogue) {
   }
   catalogue.insert({
       {&sSelectHighlight, {around(25, 30), paintHighlight}},
-      {&sSelectFrame, {around(30, 34), paintFrame}},
+      {&sSelectFrame, {around(30, 30), paintFrame}},
+      {&sSelectTag, {around(30, 34), paintTag}},
       {&sNamePlate, {around(76, 14), paintNamePlate}},
       {&sPickedStamp, {around(80, 14), paintPickedStamp}},
       {&sStageName, {around(60, 12), paintStageChooser}},

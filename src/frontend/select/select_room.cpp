@@ -13,6 +13,7 @@ constexpr engine::Kind objCharacterSelect{"objCharacterSelect"};
 
 constexpr Hint exitHint{{"objA"}, {&XboxOne_Y, &PS4_Triangle, &Keyboard_Esc}, "Exit"};
 constexpr Hint stageHint{{"objL1_R1"}, {&LB_RB, &L1_R1, &G_F}, "Stage", 130};
+constexpr Hint musicHint{{"objMusicHint"}, {&sLT_RT, &sL2_R2, &sKeysRT}, "Music", 130};
 constexpr Hint pointerHint{{"objPointerHint"}, {&sPointer, &sPointer, &sPointer}, "Select"};
 
 constexpr layout::Line side1Hints{{27, 274}, {0, 27}};
@@ -84,7 +85,7 @@ void placeButtonsAndHints(const core::Context& context, const layout::SelectRoom
   for (const ChooserEnd& end : chooserEnds) world.create<TapButton>(context, room, end, cursor);
   if (room.forPointer) {
     world.create<BackButton>(context, [&world] { world.goTo(core::room::MainMenu); });
-    placeHints(context, {&pointerHint, &backHint, &exitHint, &stageHint});
+    placeHints(context, {&pointerHint, &backHint, &exitHint, &stageHint, &musicHint});
     return;
   }
   world.create<HintIcon>(context, selectHint, side1Hints[0]);
