@@ -16,11 +16,6 @@ using enum Mood;
 
 using namespace keys;
 
-template <class Choice, class Row, std::size_t count>
-const Row& chosen(const std::array<Row, count>& poses, Choice choice) {
-  return poses.at(static_cast<std::size_t>(choice));
-}
-
 struct Key {
   double at;
   Pose pose;
@@ -144,7 +139,7 @@ Pose dangling(Pose pose, const Manner& manner) {
 
 /// Thrown by a blow in the fighter's own way, `picture` pictures in. Clockwork holds every other picture and jerks on.
 Pose reeling(Pose pose, int picture, const Manner& manner) {
-  const Reeling& way = chosen(reelings, manner.reel);
+  const Reeling& way = reelings[manner.reel];
   const int at = manner.ticks > 0 ? picture - picture % 2 : picture;
   const double rate = way.whole ? 1 : 1.3 - 0.6 * manner.weight;
   const double wave = std::sin(at * pi / 2);
@@ -165,7 +160,7 @@ Pose reeling(Pose pose, int picture, const Manner& manner) {
 
 /// One of the four ways of being thrown, mixed with the fighter's own.
 Pose thrown(const Pose& shared, int picture, const Manner& manner) {
-  const Reeling& way = chosen(reelings, manner.reel);
+  const Reeling& way = reelings[manner.reel];
   const Pose pose = blend(flailing(carried(shared, manner, 0.5), manner), carried(way.thrown, manner, 0.5), way.own);
   return reeling(pose, picture, manner);
 }
@@ -258,7 +253,7 @@ Strike castOf(int special, Delivery delivery, core::Look look) {
   // A beam's line is fitted to the hands afterwards, and a bent body would throw it off.
   shot = carried(shot, manner, delivery == Delivery::beam ? 0.25 : 0.6);
   // The wind-up leans toward the fighter's own way of gathering power; the aiming hand stays where it points.
-  Pose own = chosen(gatherings, manner.gathering);
+  Pose own = gatherings[manner.gathering];
   own.farHand = gather.farHand;
   own.farGrip = gather.farGrip;
   own.nod = gather.nod;
@@ -272,8 +267,7 @@ void strike(Shot& shot, const FighterSprite& sprite, int picture) {
   const Costume& costume = costumeOf(sprite.look);
   const Manner& manner = costume.manner;
   const Strike& move = strikeOf(sprite);
-  const Pose rest =
-      sprite.role <= Role::Combo1Attack5 ? stanceOf(costume) : carried(chosen(hovers, manner.flight), manner);
+  const Pose rest = sprite.role <= Role::Combo1Attack5 ? stanceOf(costume) : carried(hovers[manner.flight], manner);
   if (picture < sprite.firstKey) {
     const double share = (picture + 1.5) / sprite.firstKey;
     shot.pose = blend(rest, windUpOf(move, costume), std::min(std::pow(share, 0.6 + manner.weight), 1.1));
@@ -307,7 +301,7 @@ Pose surging(const Costume& costume, double progress) {
   const Manner& manner = costume.manner;
   Pose lifted = aloft(carried(release, manner));
   lifted.hips.y -= 5;
-  const Pose proud = carried(chosen(triumphs, manner.triumph), manner, 0.5);
+  const Pose proud = carried(triumphs[manner.triumph], manner, 0.5);
   return along({{0, carried(release, manner)},
                 {0.3, lifted},
                 {0.4, lifted},
@@ -346,7 +340,7 @@ void transform(Shot& shot, const FighterSprite& sprite, int picture) {
     shot.pose = along({{0, stanceOf(before)},
                        {flash * 0.35, carried(crouch, manner)},
                        {flash * 0.6, carried(crouch, manner)},
-                       {flash - 2, carried(chosen(gatherings, manner.gathering), manner)},
+                       {flash - 2, carried(gatherings[manner.gathering], manner)},
                        {flash, carried(release, manner)}},
                       picture);
     shot.pose.hips.x += picture % 2 == 0 ? 0.8 * (1.5 - manner.weight) : -0.8 * (1.5 - manner.weight);
@@ -365,20 +359,20 @@ void transform(Shot& shot, const FighterSprite& sprite, int picture) {
 
 Pose entrance(const Costume& costume, double progress) {
   const Manner& manner = costume.manner;
-  const Arrivals& arrival = chosen(arrivals, manner.arrival);
+  const Arrivals& arrival = arrivals[manner.arrival];
   const Pose first = carried(arrival.first, manner);
   const Pose flourish = carried(arrival.flourish, manner);
   return along({{0, first}, {0.2, first}, {0.45, flourish}, {0.68, flourish}, {0.92, stanceOf(costume)}}, progress);
 }
 
 Pose guardOf(const Manner& manner) {
-  return carried(chosen(covers, manner.cover), manner, 0.6);
+  return carried(covers[manner.cover], manner, 0.6);
 }
 
 /// The guard knocked back: the body gives, by less the heavier it is.
 Pose guardHitOf(const Manner& manner) {
   Pose pose = guardOf(manner);
-  const Jolt& jolt = chosen(reelings, manner.reel).jolt;
+  const Jolt& jolt = reelings[manner.reel].jolt;
   const double give = 1.2 - 0.6 * manner.weight;
   pose.hips.x -= jolt.slide * give;
   pose.hips.y += jolt.sink * give;
@@ -395,7 +389,7 @@ Pose guardHitOf(const Manner& manner) {
 /// Flying sideways: forward in the fighter's own way, backward drifting off with the guard up.
 Pose flying(const FighterSprite& sprite, Role forward, double phase, const Manner& manner) {
   if (sprite.role != forward) return carried(breathing(retreat, rhythm(phase, manner), manner.bounce), manner);
-  Pose pose = carried(chosen(flights, manner.flight), manner, 0.5);
+  Pose pose = carried(flights[manner.flight], manner, 0.5);
   const double turn = 2 * pi * rhythm(phase, manner);
   switch (manner.flight) {
     case Flight::swim:
@@ -414,14 +408,14 @@ Pose flying(const FighterSprite& sprite, Role forward, double phase, const Manne
 /// Out cold: in the air the body goes on being thrown, limp; on the ground it keeps its feet a moment in the
 /// fighter's own way, goes down and bounces as its way and weight make it.
 Pose knockedOut(int picture, const Manner& manner, bool airborne) {
-  const Reeling& way = chosen(reelings, manner.reel);
+  const Reeling& way = reelings[manner.reel];
   if (airborne) {
     Pose limp = thrown(flung, picture % 4, manner);
     limp.nearGrip = limp.farGrip = open;
     limp.mood = out;
     return limp;
   }
-  const auto& [toppled, lying] = chosen(collapses, manner.collapse);
+  const auto& [toppled, lying] = collapses[manner.collapse];
   Pose down = flailing(lying, manner);
   // The head lies behind a body that fell backward and ahead of one that fell forward.
   const double overhead = manner.collapse == Collapse::backward ? -1 : 1;
@@ -448,26 +442,24 @@ Pose plainPose(const FighterSprite& sprite, int picture, double phase, bool airb
   switch (sprite.role) {
     case Role::Entrance: return entrance(costume, phase);
     case Role::Fly:
-      return freeHands(
-          carried(breathing(chosen(hovers, manner.flight), rhythm(phase, manner), 1.3 * manner.bounce), manner),
-          {.guard = manner.guard, .handBehind = manner.handBehind});
+      return freeHands(carried(breathing(hovers[manner.flight], rhythm(phase, manner), 1.3 * manner.bounce), manner),
+                       {.guard = manner.guard, .handBehind = manner.handBehind});
     case Role::Left:
     case Role::Right:
       if (airborne) return flying(sprite, forward, phase, manner);
       return freeHands(sprite.role == forward ? striding(dash, phase, manner, 1) : striding(retreat, phase, manner, -1),
                        {.handBehind = manner.handBehind});
     case Role::Up:
-      return flailing(carried(breathing(chosen(rises, manner.flight), rhythm(phase, manner), 0.5), manner), manner);
+      return flailing(carried(breathing(rises[manner.flight], rhythm(phase, manner), 0.5), manner), manner);
     case Role::Down:
-      return flailing(carried(breathing(chosen(falls, manner.flight), rhythm(phase, manner), 0.5), manner), manner);
-    case Role::Ki: return blend(carried(chosen(blasts, manner.gathering), manner), stance, phase * 0.4);
+      return flailing(carried(breathing(falls[manner.flight], rhythm(phase, manner), 0.5), manner), manner);
+    case Role::Ki: return blend(carried(blasts[manner.gathering], manner), stance, phase * 0.4);
     case Role::Block: return breathing(guardOf(manner), rhythm(phase, manner), 0.4);
     case Role::AirBlock: return aloft(breathing(guardOf(manner), rhythm(phase, manner), 0.4));
     case Role::BlockDamage: return blend(guardHitOf(manner), guardOf(manner), phase * 0.65);
     case Role::AirBlockDamage: return aloft(blend(guardHitOf(manner), guardOf(manner), phase * 0.65));
     case Role::Charge:
-      return breathing(carried(chosen(gatherings, manner.gathering), manner), rhythm(phase, manner),
-                       0.6 * manner.bounce);
+      return breathing(carried(gatherings[manner.gathering], manner), rhythm(phase, manner), 0.6 * manner.bounce);
     case Role::Damage1: {
       // A light body is thrown back by the blow, a heavy one barely rocks.
       const double give = 1.35 - 0.8 * manner.weight;
@@ -476,7 +468,7 @@ Pose plainPose(const FighterSprite& sprite, int picture, double phase, bool airb
       hit.lean = mix(manner.lean, hit.lean, give);
       hit.nod *= give;
       // A touch of the shape that a heavy blow throws this fighter into, on feet that stay where they were.
-      Pose own = blend(hit, carried(chosen(reelings, manner.reel).thrown, manner, 0.5), 0.3);
+      Pose own = blend(hit, carried(reelings[manner.reel].thrown, manner, 0.5), 0.3);
       own.nearFoot = hit.nearFoot;
       own.farFoot = hit.farFoot;
       hit = own;
@@ -490,7 +482,7 @@ Pose plainPose(const FighterSprite& sprite, int picture, double phase, bool airb
     case Role::Win:
       return breathing(along({{0, stance},
                               {3, blend(stance, carried(crouch, manner), 0.45)},
-                              {7, carried(chosen(triumphs, manner.triumph), manner, 0.5)}},
+                              {7, carried(triumphs[manner.triumph], manner, 0.5)}},
                              picture),
                        rhythm(picture / 12.0, manner), 0.5 * manner.bounce);
     default: return bouncing(stance, phase, manner);
