@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "art/fighters/animation.h"
+#include "art/fighters/key_poses.h"
 #include "art/image.h"
 #include "moves/casting.h"
 
@@ -191,6 +194,28 @@ TEST(FighterArt, EveryFighterThrowsTwelveDifferentBlows) {
   for (const core::LookInfo& look : core::looks) {
     const art::figures::StrikeSet& blows = art::figures::costumeOf(look.look).strikes;
     EXPECT_EQ(std::set(blows.begin(), blows.end()).size(), blows.size()) << look.spritePrefix;
+  }
+}
+
+TEST(FighterArt, EveryWayOfReelingBobsAndWhirlsAtEveryTempo) {
+  using art::figures::Reel;
+  const auto range = [](const std::vector<double>& values) {
+    return std::ranges::max(values) - std::ranges::min(values);
+  };
+  for (int reel = 0; reel <= static_cast<int>(Reel::last); ++reel) {
+    const art::figures::keys::Reeling& way = art::figures::keys::reelings[static_cast<Reel>(reel)];
+    for (const int ticks : {0, 4}) {
+      const art::figures::Manner manner{.ticks = ticks, .reel = static_cast<Reel>(reel)};
+      std::vector<double> heights;
+      std::vector<double> twists;
+      for (int picture = 0; picture < 4; ++picture) {
+        const art::figures::Pose pose = art::figures::reeling({}, picture, manner);
+        heights.push_back(pose.hips.y);
+        twists.push_back(pose.twist);
+      }
+      EXPECT_EQ(range(heights) > 1, way.bob != 0) << "reel " << reel << " at " << ticks << " ticks";
+      EXPECT_EQ(range(twists) > 0.1, way.whirl != 0) << "reel " << reel << " at " << ticks << " ticks";
+    }
   }
 }
 

@@ -35,11 +35,14 @@ bool onFloor(Vec2 foot) {
   return foot.y > -3;
 }
 
+/// Whether carrying a pose spreads the feet on the floor to the fighter's stride, or finds them placed already.
+enum class Feet { spread, placed };
+
 /// A pose written for everybody, as this fighter holds itself. `share` tones the stance down where a blow's line
 /// must stay.
-Pose carried(Pose pose, const Manner& manner, double share = 1) {
+Pose carried(Pose pose, const Manner& manner, double share = 1, Feet feet = Feet::spread) {
   for (Vec2* foot : {&pose.nearFoot, &pose.farFoot}) {
-    if (onFloor(*foot)) foot->x *= mix(1.0, manner.stride, share);
+    if (feet == Feet::spread && onFloor(*foot)) foot->x *= mix(1.0, manner.stride, share);
   }
   if (onFloor(pose.nearFoot) || onFloor(pose.farFoot)) pose.hips.y += manner.sink * share;
   pose.lean += manner.lean * share;
@@ -49,15 +52,20 @@ Pose carried(Pose pose, const Manner& manner, double share = 1) {
   return pose;
 }
 
-/// The hands that nothing is using: how high they are kept, and whether one rests behind the back.
-Pose freeHands(Pose pose, const Manner& manner) {
-  pose.nearHand.y += manner.guard;
-  pose.farHand.y += manner.guard;
+/// The near hand, if nothing is using it, rests at the small of the back of a fighter who keeps it there.
+Pose restingHand(Pose pose, const Manner& manner) {
   if (manner.handBehind) {
     pose.nearHand = {-9, 27};
     pose.nearGrip = Grip::fist;
   }
   return pose;
+}
+
+/// The hands that nothing is using in a stance: kept as high as the fighter's guard, the near one perhaps resting.
+Pose freeHands(Pose pose, const Manner& manner) {
+  pose.nearHand.y += manner.guard;
+  pose.farHand.y += manner.guard;
+  return restingHand(pose, manner);
 }
 
 /// Arms thrown out in a fall or under a blow, wide or close.
@@ -67,10 +75,15 @@ Pose flailing(Pose pose, const Manner& manner) {
   return pose;
 }
 
-/// A loop's phase as this fighter's rhythm plays it: several beats, perhaps held still between ticks.
+/// A loop's phase played in `beats` beats, held still between ticks if the fighter moves like clockwork.
+double rhythm(double phase, int beats, const Manner& manner) {
+  const double played = phase * beats;
+  return manner.ticks > 0 ? std::floor(played * manner.ticks) / manner.ticks : played;
+}
+
+/// A loop's phase as this fighter's rhythm plays it, in the beats of its stance.
 double rhythm(double phase, const Manner& manner) {
-  const double beats = phase * manner.beats;
-  return manner.ticks > 0 ? std::floor(beats * manner.ticks) / manner.ticks : beats;
+  return rhythm(phase, manner.beats, manner);
 }
 
 /// The hands follow the body a little late.
@@ -93,21 +106,19 @@ Pose bouncing(Pose pose, double phase, const Manner& manner) {
 /// Legs that pace the floor, with arms that swing against them. `ahead` is 1 walking forward and -1 backing off.
 Pose striding(Pose pose, double phase, const Manner& manner, int ahead) {
   // Quick fighters take two steps in a loop where the others take one.
-  const double turn = 2 * pi * rhythm(phase, {.beats = manner.beats > 2 ? 2 : 1, .ticks = manner.ticks});
+  const double turn = 2 * pi * rhythm(phase, manner.beats > 2 ? 2 : 1, manner);
   const double step = 17 * manner.stride;
   const double high = 12 * (1.25 - manner.weight);
   const double swing = std::cos(turn) * ahead;
   pose.nearFoot = {-step * swing - 3, -high * std::max(std::sin(turn), 0.0)};
   pose.farFoot = {step * swing + 4, -high * std::max(-std::sin(turn), 0.0)};
   // A heavy body rolls from side to side and sinks between steps; a light one springs.
-  pose.hips.y += (2 + 4 * manner.weight) * (1 - std::abs(std::sin(turn))) + manner.sink;
-  pose.lean += manner.lean + 3 * manner.weight * std::sin(2 * turn);
-  pose.nod += manner.hunch;
-  pose.twist += manner.sideOn;
+  pose.hips.y += (2 + 4 * manner.weight) * (1 - std::abs(std::sin(turn)));
+  pose.lean += 3 * manner.weight * std::sin(2 * turn);
   pose.nearHand.x += 9 * swing * (1.2 - manner.weight);
   pose.farHand.x -= 9 * swing * (1.2 - manner.weight);
-  pose.lift *= manner.flutter;
-  return pose;
+  // The steps are as long as the fighter's stride already.
+  return carried(pose, manner, 1, Feet::placed);
 }
 
 /// The legs paddle and the arms swing against them.
@@ -137,27 +148,6 @@ Pose dangling(Pose pose, const Manner& manner) {
   return pose;
 }
 
-/// Thrown by a blow in the fighter's own way, `picture` pictures in. Clockwork holds every other picture and jerks on.
-Pose reeling(Pose pose, int picture, const Manner& manner) {
-  const Reeling& way = reelings[manner.reel];
-  const int at = manner.ticks > 0 ? picture - picture % 2 : picture;
-  const double rate = way.whole ? 1 : 1.3 - 0.6 * manner.weight;
-  const double wave = std::sin(at * pi / 2);
-  const double up = at % 2 == 0 ? 0 : 1;
-  pose.spin += way.turn * at * rate + way.rock * wave;
-  pose.hips.y -= way.bob * up;
-  pose.farHand = turned(pose.farHand, -way.wheel * at * rate);
-  pose.nearHand = turned(pose.nearHand, 0.75 * way.wheel * at * rate);
-  pose.nearHand.y += way.flap * (1 - 2 * up);
-  pose.farHand.y += way.flap * (1 - 2 * up);
-  const double across = std::cos(at * pi / 2);
-  pose.twist += way.whirl * wave;
-  pose.nearHand.x *= mix(1.0, across, way.whirl);
-  pose.farHand.x *= mix(1.0, across, way.whirl);
-  pose.farFoot.y -= way.kick * at;
-  return pose;
-}
-
 /// One of the four ways of being thrown, mixed with the fighter's own.
 Pose thrown(const Pose& shared, int picture, const Manner& manner) {
   const Reeling& way = reelings[manner.reel];
@@ -176,13 +166,13 @@ const Strike& blowOf(const Costume& costume, Role role) {
 /// A blow as this fighter throws it, drawn in to the reach of the move.
 Pose contactOf(const Strike& move, const Costume& costume) {
   Pose pose = carried(move.contact, costume.manner, 0.4);
-  if (move.swoosh.limb != &Skeleton::nearArm) pose = freeHands(pose, {.handBehind = costume.manner.handBehind});
+  if (move.swoosh.limb != &Skeleton::nearArm) pose = restingHand(pose, costume.manner);
   return withinReach(pose, costume);
 }
 
 Pose windUpOf(const Strike& move, const Costume& costume) {
   Pose pose = carried(move.windUp, costume.manner, 0.7);
-  if (move.swoosh.limb != &Skeleton::nearArm) pose = freeHands(pose, {.handBehind = costume.manner.handBehind});
+  if (move.swoosh.limb != &Skeleton::nearArm) pose = restingHand(pose, costume.manner);
   return pose;
 }
 
@@ -433,7 +423,7 @@ Pose knockedOut(int picture, const Manner& manner, bool airborne) {
   return along({{0, struck}, {1, going}, {2, down}, {3, blend(down, going, rebound)}, {4, down}}, picture);
 }
 
-/// The sprites that no move waits for.
+/// The sprites that no move waits for. `airborne` picks the pictures of their own that some show off the ground.
 Pose plainPose(const FighterSprite& sprite, int picture, double phase, bool airborne) {
   const Costume& costume = costumeOf(sprite.look);
   const Manner& manner = costume.manner;
@@ -443,12 +433,12 @@ Pose plainPose(const FighterSprite& sprite, int picture, double phase, bool airb
     case Role::Entrance: return entrance(costume, phase);
     case Role::Fly:
       return freeHands(carried(breathing(hovers[manner.flight], rhythm(phase, manner), 1.3 * manner.bounce), manner),
-                       {.guard = manner.guard, .handBehind = manner.handBehind});
+                       manner);
     case Role::Left:
     case Role::Right:
       if (airborne) return flying(sprite, forward, phase, manner);
-      return freeHands(sprite.role == forward ? striding(dash, phase, manner, 1) : striding(retreat, phase, manner, -1),
-                       {.handBehind = manner.handBehind});
+      return restingHand(
+          sprite.role == forward ? striding(dash, phase, manner, 1) : striding(retreat, phase, manner, -1), manner);
     case Role::Up:
       return flailing(carried(breathing(rises[manner.flight], rhythm(phase, manner), 0.5), manner), manner);
     case Role::Down:
@@ -489,17 +479,56 @@ Pose plainPose(const FighterSprite& sprite, int picture, double phase, bool airb
   }
 }
 
-/// Roles that some fighter shows both on its feet and in the air.
-bool standsOnFloor(Role role) {
-  const bool hasAirSprite = role == Role::Block || role == Role::BlockDamage;
-  return !fighters::isMelee(role) && !hasAirSprite && role != Role::Entrance && role != Role::Win &&
-         role != Role::Dead && role != Role::Left && role != Role::Right;
+/// How a role looks while its fighter's step finds no ground.
+enum class Aloft {
+  unchanged,  ///< It is never shown off the ground, or has a sprite of its own there.
+  dangling,   ///< What stands on the floor hangs its legs.
+  own,        ///< A picture of its own: flying instead of walking, thrown on instead of lying down.
+};
+
+Aloft aloftOf(Role role) {
+  if (fighters::isMelee(role)) return Aloft::unchanged;
+  switch (role) {
+    case Role::Entrance:
+    case Role::Block:
+    case Role::BlockDamage:
+    case Role::Win: return Aloft::unchanged;
+    case Role::Left:
+    case Role::Right:
+    case Role::Dead: return Aloft::own;
+    default: return Aloft::dangling;
+  }
 }
 
 }  // namespace
 
+// The body turns on with the pictures and rocks, bobs, flaps and whirls to and fro with the beats. Clockwork holds
+// every other picture and jerks on, so its beats come half as often.
+Pose reeling(Pose pose, int picture, const Manner& manner) {
+  const Reeling& way = reelings[manner.reel];
+  const int hold = manner.ticks > 0 ? 2 : 1;
+  const int beat = picture / hold;
+  const int at = beat * hold;
+  const double rate = way.whole ? 1 : 1.3 - 0.6 * manner.weight;
+  const double wave = std::sin(beat * pi / 2);
+  const double up = beat % 2 == 0 ? 0 : 1;
+  pose.spin += way.turn * at * rate + way.rock * wave;
+  pose.hips.y -= way.bob * up;
+  pose.farHand = turned(pose.farHand, -way.wheel * at * rate);
+  pose.nearHand = turned(pose.nearHand, 0.75 * way.wheel * at * rate);
+  pose.nearHand.y += way.flap * (1 - 2 * up);
+  pose.farHand.y += way.flap * (1 - 2 * up);
+  const double across = std::cos(beat * pi / 2);
+  pose.twist += way.whirl * wave;
+  pose.nearHand.x *= mix(1.0, across, way.whirl);
+  pose.farHand.x *= mix(1.0, across, way.whirl);
+  pose.farFoot.y -= way.kick * at;
+  return pose;
+}
+
 Shot shotOf(const FighterSprite& sprite, int picture, bool airborne) {
   const Role role = sprite.role;
+  const Aloft aloft = airborne ? aloftOf(role) : Aloft::unchanged;
   Shot shot{.look = sprite.look, .phase = static_cast<double>(picture) / sprite.pictures};
   if (fighters::isMelee(role)) {
     strike(shot, sprite, picture);
@@ -508,17 +537,16 @@ Shot shotOf(const FighterSprite& sprite, int picture, bool airborne) {
   } else if (role == Role::Transform) {
     transform(shot, sprite, picture);
   } else {
-    shot.pose = plainPose(sprite, picture, shot.phase, airborne);
+    shot.pose = plainPose(sprite, picture, shot.phase, aloft == Aloft::own);
     if (role == Role::Win || role == Role::Entrance) shot.phase = picture / 10.0;
     if (role == Role::Dead) shot.phase = 0;
   }
-  if (airborne && standsOnFloor(role)) shot.pose = dangling(shot.pose, costumeOf(shot.look).manner);
+  if (aloft == Aloft::dangling) shot.pose = dangling(shot.pose, costumeOf(shot.look).manner);
   return shot;
 }
 
 bool hasAirborneVariant(const FighterSprite& sprite) {
-  return standsOnFloor(sprite.role) || sprite.role == Role::Left || sprite.role == Role::Right ||
-         sprite.role == Role::Dead;
+  return aloftOf(sprite.role) != Aloft::unchanged;
 }
 
 }  // namespace art::figures
