@@ -180,11 +180,11 @@ Pose stanceOf(const Costume& costume) {
   return freeHands(carried(costume.stance, costume.manner), costume.manner);
 }
 
-/// The fist goes where this fighter's rush has its effect.
+/// The fist goes where this fighter's rush has its effect, thrown as the fighter throws a blow.
 Pose rushOf(const Costume& costume) {
   switch (costume.manner.rush) {
-    case Rush::skyward: return skywardPunch;
-    case Rush::climbing: return climbingPunch;
+    case Rush::skyward: return contactOf({.contact = skywardPunch, .swoosh = {.limb = &Skeleton::farArm}}, costume);
+    case Rush::climbing: return contactOf({.contact = climbingPunch, .swoosh = {.limb = &Skeleton::nearArm}}, costume);
     case Rush::ownBlow: break;
   }
   return contactOf(blowOf(costume, Role::Combo3Attack2), costume);
