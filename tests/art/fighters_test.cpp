@@ -34,10 +34,14 @@ engine::Box extentOf(const FighterSprite& sprite, int picture, bool airborne = f
 TEST(FighterArt, NoKeyPictureIsCutOffByItsBounds) {
   for (const FighterSprite* sprite : fighters::allFighterSprites()) {
     const engine::Box bounds = art::findArtwork(*sprite).value_or(art::Artwork{}).bounds;
-    const engine::Box box = extentOf(*sprite, sprite->role == Role::Win ? sprite->pictures - 1 : sprite->firstKey);
-    EXPECT_TRUE(box.left > bounds.left && box.right < bounds.right && box.top > bounds.top &&
-                box.bottom < bounds.bottom)
-        << sprite->name << " covers " << box.left << ", " << box.top << " to " << box.right << ", " << box.bottom;
+    const bool win = sprite->role == Role::Win;
+    for (const bool airborne : {false, win}) {
+      const engine::Box box = extentOf(*sprite, win ? sprite->pictures - 1 : sprite->firstKey, airborne);
+      EXPECT_TRUE(box.left > bounds.left && box.right < bounds.right && box.top > bounds.top &&
+                  box.bottom < bounds.bottom)
+          << sprite->name << (airborne ? " in the air" : "") << " covers " << box.left << ", " << box.top << " to "
+          << box.right << ", " << box.bottom;
+    }
   }
 }
 
@@ -97,6 +101,25 @@ TEST(FighterArt, WhatStandsOnTheFloorIsDrawnOffItInTheAir) {
       const art::figures::Shot shot = art::figures::shotOf(*sprite, 0, airborne);
       EXPECT_EQ(art::figures::fit(shot.pose, build).airborne, airborne) << sprite->name;
     }
+  }
+}
+
+TEST(FighterArt, AWinnerOffTheGroundStrikesItsOwnPoseInTheAir) {
+  for (const FighterSprite* sprite : fighters::allFighterSprites()) {
+    if (sprite->role != Role::Win) continue;
+    ASSERT_TRUE(art::figures::hasAirborneVariant(*sprite)) << sprite->name;
+    const art::figures::Build& build = art::figures::costumeOf(sprite->look).build;
+    for (int picture = 0; picture < sprite->pictures; picture += 3) {
+      EXPECT_TRUE(art::figures::fit(art::figures::shotOf(*sprite, picture, true).pose, build).airborne)
+          << sprite->name << " picture " << picture;
+    }
+    // Once struck, the arms and the head are the fighter's way of winning, as on the ground.
+    const int last = sprite->pictures - 1;
+    const art::figures::Pose standing = art::figures::shotOf(*sprite, last).pose;
+    const art::figures::Pose aloft = art::figures::shotOf(*sprite, last, true).pose;
+    EXPECT_LT(art::figures::length(aloft.nearHand - standing.nearHand), 6) << sprite->name;
+    EXPECT_LT(art::figures::length(aloft.farHand - standing.farHand), 6) << sprite->name;
+    EXPECT_NEAR(aloft.nod, standing.nod, 4) << sprite->name;
   }
 }
 

@@ -395,6 +395,44 @@ Pose flying(const FighterSprite& sprite, Role forward, double phase, const Manne
   return gliding(pose, rhythm(phase, manner));
 }
 
+/// Hanging in the air in the fighter's own way, rising and sinking with its beats.
+Pose hovering(const Manner& manner, double phase) {
+  return freeHands(carried(breathing(hovers[manner.flight], rhythm(phase, manner), 1.3 * manner.bounce), manner),
+                   manner);
+}
+
+/// The winner gathers itself and strikes the fighter's own pose, then breathes.
+Pose winning(const Manner& manner, const Pose& stance, int picture) {
+  return breathing(along({{0, stance},
+                          {3, blend(stance, carried(crouch, manner), 0.45)},
+                          {7, carried(triumphs[manner.triumph], manner, 0.5)}},
+                         picture),
+                   rhythm(picture / 12.0, manner), 0.5 * manner.bounce);
+}
+
+/// A winner off the ground strikes the same pose from the hover, on legs that hang in the way of its win, turning over
+/// on the way if that way does, and then floats on its beats.
+Pose winningAloft(const Manner& manner, int picture) {
+  const AirborneWin& way = airborneWins[manner.triumph];
+  Pose own = triumphs[manner.triumph];
+  own.nearFoot = way.nearFoot;
+  own.farFoot = way.farFoot;
+  own.splay = way.splay;
+  own.lift += way.lift;
+  const Pose proud = carried(own, manner, 0.5);
+  const Pose hover = hovering(manner, 0);
+  // The knees come up on the way, the more for a heavy body.
+  Pose gathered = blend(hover, proud, 0.45);
+  const double tuck = 8 + 8 * manner.weight;
+  gathered.nearFoot.y -= tuck;
+  gathered.farFoot.y -= tuck;
+  gathered.spin = way.turn * 0.55;
+  Pose struck = proud;
+  struck.spin = way.turn;
+  return breathing(along({{0, hover}, {3, gathered}, {7, struck}}, picture), rhythm(picture / 12.0, manner),
+                   1.3 * manner.bounce);
+}
+
 /// Out cold: in the air the body goes on being thrown, limp; on the ground it keeps its feet a moment in the
 /// fighter's own way, goes down and bounces as its way and weight make it.
 Pose knockedOut(int picture, const Manner& manner, bool airborne) {
@@ -431,9 +469,7 @@ Pose plainPose(const FighterSprite& sprite, int picture, double phase, bool airb
   const Pose stance = stanceOf(costume);
   switch (sprite.role) {
     case Role::Entrance: return entrance(costume, phase);
-    case Role::Fly:
-      return freeHands(carried(breathing(hovers[manner.flight], rhythm(phase, manner), 1.3 * manner.bounce), manner),
-                       manner);
+    case Role::Fly: return hovering(manner, phase);
     case Role::Left:
     case Role::Right:
       if (airborne) return flying(sprite, forward, phase, manner);
@@ -469,12 +505,7 @@ Pose plainPose(const FighterSprite& sprite, int picture, double phase, bool airb
     case Role::Damage4: return thrown(sprawled, picture, manner);
     case Role::Damage5: return thrown(upended, picture, manner);
     case Role::Dead: return knockedOut(picture, manner, airborne);
-    case Role::Win:
-      return breathing(along({{0, stance},
-                              {3, blend(stance, carried(crouch, manner), 0.45)},
-                              {7, carried(triumphs[manner.triumph], manner, 0.5)}},
-                             picture),
-                       rhythm(picture / 12.0, manner), 0.5 * manner.bounce);
+    case Role::Win: return airborne ? winningAloft(manner, picture) : winning(manner, stance, picture);
     default: return bouncing(stance, phase, manner);
   }
 }
@@ -483,7 +514,7 @@ Pose plainPose(const FighterSprite& sprite, int picture, double phase, bool airb
 enum class Aloft {
   unchanged,  ///< It is never shown off the ground, or has a sprite of its own there.
   dangling,   ///< What stands on the floor hangs its legs.
-  own,        ///< A picture of its own: flying instead of walking, thrown on instead of lying down.
+  own,        ///< A picture of its own: flying instead of walking, thrown on instead of lying down, a win in the air.
 };
 
 Aloft aloftOf(Role role) {
@@ -491,11 +522,11 @@ Aloft aloftOf(Role role) {
   switch (role) {
     case Role::Entrance:
     case Role::Block:
-    case Role::BlockDamage:
-    case Role::Win: return Aloft::unchanged;
+    case Role::BlockDamage: return Aloft::unchanged;
     case Role::Left:
     case Role::Right:
-    case Role::Dead: return Aloft::own;
+    case Role::Dead:
+    case Role::Win: return Aloft::own;
     default: return Aloft::dangling;
   }
 }

@@ -345,6 +345,37 @@ constexpr ByKey<Triumph, Pose> triumphs{{
     {Triumph::spinOut, spinOut},
 }};
 
+/// A win off the ground: how the legs hang under the fighter's own pose, and how far the body turns over on the way.
+struct AirborneWin {
+  Vec2 nearFoot;
+  Vec2 farFoot;
+  double splay = 0.3;
+  double lift = 12;  ///< Added to the cloth's.
+  double turn = 0;   ///< Degrees of spin on the way into the pose: below 0 a back somersault.
+};
+constexpr ByKey<Triumph, AirborneWin> airborneWins{{
+    // Rising, one knee driven up under the raised fist.
+    {Triumph::fistUp, {.nearFoot = {-8, -6}, .farFoot = {12, -30}}},
+    // The heels together, the toes pointed down.
+    {Triumph::bow, {.nearFoot = {-5, -6}, .farFoot = {3, -8}, .splay = 0, .lift = 6}},
+    // Squatting on nothing, the knees wide.
+    {Triumph::flex, {.nearFoot = {-24, -16}, .farFoot = {24, -16}, .splay = 1, .lift = 4}},
+    // Sitting cross-legged on the air.
+    {Triumph::prayer, {.nearFoot = {12, -27}, .farFoot = {-10, -29}, .splay = 1, .lift = 16}},
+    // The near leg swept back and up.
+    {Triumph::flourish, {.nearFoot = {-34, -26}, .farFoot = {6, -8}, .lift = 24}},
+    // Over backward in a tuck, and out of it.
+    {Triumph::flip, {.nearFoot = {-6, -20}, .farFoot = {10, -30}, .lift = 18, .turn = -360}},
+    // At attention, the legs straight and together.
+    {Triumph::salute, {.nearFoot = {-3, -5}, .farFoot = {3, -6}, .splay = 0, .lift = 4}},
+    // The leading knee drawn up, as if climbing toward what the hand points at.
+    {Triumph::pointUp, {.nearFoot = {-8, -8}, .farFoot = {14, -26}}},
+    // Sat back on the air, the feet kicking up ahead.
+    {Triumph::laugh, {.nearFoot = {14, -24}, .farFoot = {26, -18}, .splay = 1}},
+    // On one pointed toe in the air, the other drawn up to the knee.
+    {Triumph::spinOut, {.nearFoot = {-2, -8}, .farFoot = {-6, -34}, .lift = 20}},
+}};
+
 constexpr Pose raisedKnee{.hips = {0, 2},
                           .lean = -4,
                           .nearHand = {-12, 22},
