@@ -426,11 +426,21 @@ Pose winningAloft(const Manner& manner, int picture) {
   const double tuck = 8 + 8 * manner.weight;
   gathered.nearFoot.y -= tuck;
   gathered.farFoot.y -= tuck;
-  gathered.spin = way.turn * 0.55;
   Pose struck = proud;
   struck.spin = way.turn;
-  return breathing(along({{0, hover}, {3, gathered}, {7, struck}}, picture), rhythm(picture / 12.0, manner),
-                   1.3 * manner.bounce);
+  const double floating = rhythm(picture / 12.0, manner);
+  if (way.turn == 0) {
+    return breathing(along({{0, hover}, {3, gathered}, {7, struck}}, picture), floating, 1.3 * manner.bounce);
+  }
+  // Turning over, the body tucks tight round its middle first and opens out at the end.
+  gathered.hips.y += 10;
+  gathered.nod += 24;
+  gathered.nearHand = {12, 30};
+  gathered.farHand = {18, 28};
+  Pose over = gathered;
+  gathered.spin = way.turn * 0.3;
+  over.spin = way.turn * 0.75;
+  return breathing(along({{0, hover}, {2, gathered}, {4, over}, {7, struck}}, picture), floating, 1.3 * manner.bounce);
 }
 
 /// Out cold: in the air the body goes on being thrown, limp; on the ground it keeps its feet a moment in the
