@@ -113,6 +113,15 @@ TEST(FighterArt, AWinnerOffTheGroundStrikesItsOwnPoseInTheAir) {
       EXPECT_TRUE(art::figures::fit(art::figures::shotOf(*sprite, picture, true).pose, build).airborne)
           << sprite->name << " picture " << picture;
     }
+    // On the way into the pose the body may turn over, which reaches furthest from its middle.
+    const engine::Box bounds = art::findArtwork(*sprite).value_or(art::Artwork{}).bounds;
+    for (int picture = 0; picture < 8; ++picture) {
+      const engine::Box box = extentOf(*sprite, picture, true);
+      EXPECT_TRUE(box.left > bounds.left && box.right < bounds.right && box.top > bounds.top &&
+                  box.bottom < bounds.bottom)
+          << sprite->name << " picture " << picture << " covers " << box.left << ", " << box.top << " to " << box.right
+          << ", " << box.bottom;
+    }
     // Once struck, the arms and the head are the fighter's way of winning, as on the ground.
     const int last = sprite->pictures - 1;
     const art::figures::Pose standing = art::figures::shotOf(*sprite, last).pose;
