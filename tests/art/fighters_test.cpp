@@ -129,6 +129,8 @@ TEST(FighterArt, AWinnerOffTheGroundStrikesItsOwnPoseInTheAir) {
     EXPECT_LT(art::figures::length(aloft.nearHand - standing.nearHand), 6) << sprite->name;
     EXPECT_LT(art::figures::length(aloft.farHand - standing.farHand), 6) << sprite->name;
     EXPECT_NEAR(aloft.nod, standing.nod, 4) << sprite->name;
+    // The legs are drawn up, so the body reaches no nearer the ceiling than it does standing.
+    EXPECT_GE(extentOf(*sprite, last, true).top, extentOf(*sprite, last).top - 1) << sprite->name;
   }
 }
 

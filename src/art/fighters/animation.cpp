@@ -419,6 +419,8 @@ Pose winningAloft(const Manner& manner, int picture) {
   own.farFoot = way.farFoot;
   own.splay = way.splay;
   own.lift += way.lift;
+  // With the legs drawn up the body hangs lower than it stands, and so keeps below the ceiling.
+  own.hips.y += 6;
   const Pose proud = carried(own, manner, 0.5);
   const Pose hover = hovering(manner, 0);
   // The knees come up on the way, the more for a heavy body.
@@ -430,7 +432,7 @@ Pose winningAloft(const Manner& manner, int picture) {
   struck.spin = way.turn;
   const double floating = rhythm(picture / 12.0, manner);
   if (way.turn == 0) {
-    return breathing(along({{0, hover}, {3, gathered}, {7, struck}}, picture), floating, 1.3 * manner.bounce);
+    return breathing(along({{0, hover}, {3, gathered}, {7, struck}}, picture), floating, 0.5 * manner.bounce);
   }
   // Turning over, the body tucks tight round its middle first and opens out at the end.
   gathered.hips.y += 10;
@@ -440,7 +442,7 @@ Pose winningAloft(const Manner& manner, int picture) {
   Pose over = gathered;
   gathered.spin = way.turn * 0.3;
   over.spin = way.turn * 0.75;
-  return breathing(along({{0, hover}, {2, gathered}, {4, over}, {7, struck}}, picture), floating, 1.3 * manner.bounce);
+  return breathing(along({{0, hover}, {2, gathered}, {4, over}, {7, struck}}, picture), floating, 0.5 * manner.bounce);
 }
 
 /// Out cold: in the air the body goes on being thrown, limp; on the ground it keeps its feet a moment in the

@@ -365,7 +365,7 @@ constexpr ByKey<Triumph, AirborneWin> airborneWins{{
     // The near leg swept back and up.
     {Triumph::flourish, {.nearFoot = {-34, -26}, .farFoot = {6, -8}, .lift = 24}},
     // Over backward in a tuck, and out of it.
-    {Triumph::flip, {.nearFoot = {-6, -20}, .farFoot = {10, -30}, .lift = 18, .turn = -360}},
+    {Triumph::flip, {.nearFoot = {-6, -20}, .farFoot = {10, -30}, .lift = 4, .turn = -360}},
     // At attention, the legs straight and together.
     {Triumph::salute, {.nearFoot = {-3, -5}, .farFoot = {3, -6}, .splay = 0, .lift = 4}},
     // The leading knee drawn up, as if climbing toward what the hand points at.
