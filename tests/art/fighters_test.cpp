@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "art/fighters/animation.h"
+#include "art/fighters/key_poses.h"
 #include "art/image.h"
 #include "moves/casting.h"
 
@@ -31,10 +34,14 @@ engine::Box extentOf(const FighterSprite& sprite, int picture, bool airborne = f
 TEST(FighterArt, NoKeyPictureIsCutOffByItsBounds) {
   for (const FighterSprite* sprite : fighters::allFighterSprites()) {
     const engine::Box bounds = art::findArtwork(*sprite).value_or(art::Artwork{}).bounds;
-    const engine::Box box = extentOf(*sprite, sprite->role == Role::Win ? sprite->pictures - 1 : sprite->firstKey);
-    EXPECT_TRUE(box.left > bounds.left && box.right < bounds.right && box.top > bounds.top &&
-                box.bottom < bounds.bottom)
-        << sprite->name << " covers " << box.left << ", " << box.top << " to " << box.right << ", " << box.bottom;
+    const bool win = sprite->role == Role::Win;
+    for (const bool airborne : {false, win}) {
+      const engine::Box box = extentOf(*sprite, win ? sprite->pictures - 1 : sprite->firstKey, airborne);
+      EXPECT_TRUE(box.left > bounds.left && box.right < bounds.right && box.top > bounds.top &&
+                  box.bottom < bounds.bottom)
+          << sprite->name << (airborne ? " in the air" : "") << " covers " << box.left << ", " << box.top << " to "
+          << box.right << ", " << box.bottom;
+    }
   }
 }
 
@@ -94,6 +101,36 @@ TEST(FighterArt, WhatStandsOnTheFloorIsDrawnOffItInTheAir) {
       const art::figures::Shot shot = art::figures::shotOf(*sprite, 0, airborne);
       EXPECT_EQ(art::figures::fit(shot.pose, build).airborne, airborne) << sprite->name;
     }
+  }
+}
+
+TEST(FighterArt, AWinnerOffTheGroundStrikesItsOwnPoseInTheAir) {
+  for (const FighterSprite* sprite : fighters::allFighterSprites()) {
+    if (sprite->role != Role::Win) continue;
+    ASSERT_TRUE(art::figures::hasAirborneVariant(*sprite)) << sprite->name;
+    const art::figures::Build& build = art::figures::costumeOf(sprite->look).build;
+    for (int picture = 0; picture < sprite->pictures; picture += 3) {
+      EXPECT_TRUE(art::figures::fit(art::figures::shotOf(*sprite, picture, true).pose, build).airborne)
+          << sprite->name << " picture " << picture;
+    }
+    // On the way into the pose the body may turn over, which reaches furthest from its middle.
+    const engine::Box bounds = art::findArtwork(*sprite).value_or(art::Artwork{}).bounds;
+    for (int picture = 0; picture < 8; ++picture) {
+      const engine::Box box = extentOf(*sprite, picture, true);
+      EXPECT_TRUE(box.left > bounds.left && box.right < bounds.right && box.top > bounds.top &&
+                  box.bottom < bounds.bottom)
+          << sprite->name << " picture " << picture << " covers " << box.left << ", " << box.top << " to " << box.right
+          << ", " << box.bottom;
+    }
+    // Once struck, the arms and the head are the fighter's way of winning, as on the ground.
+    const int last = sprite->pictures - 1;
+    const art::figures::Pose standing = art::figures::shotOf(*sprite, last).pose;
+    const art::figures::Pose aloft = art::figures::shotOf(*sprite, last, true).pose;
+    EXPECT_LT(art::figures::length(aloft.nearHand - standing.nearHand), 6) << sprite->name;
+    EXPECT_LT(art::figures::length(aloft.farHand - standing.farHand), 6) << sprite->name;
+    EXPECT_NEAR(aloft.nod, standing.nod, 4) << sprite->name;
+    // The legs are drawn up, so the body reaches no nearer the ceiling than it does standing.
+    EXPECT_GE(extentOf(*sprite, last, true).top, extentOf(*sprite, last).top - 1) << sprite->name;
   }
 }
 
@@ -191,6 +228,28 @@ TEST(FighterArt, EveryFighterThrowsTwelveDifferentBlows) {
   for (const core::LookInfo& look : core::looks) {
     const art::figures::StrikeSet& blows = art::figures::costumeOf(look.look).strikes;
     EXPECT_EQ(std::set(blows.begin(), blows.end()).size(), blows.size()) << look.spritePrefix;
+  }
+}
+
+TEST(FighterArt, EveryWayOfReelingBobsAndWhirlsAtEveryTempo) {
+  using art::figures::Reel;
+  const auto range = [](const std::vector<double>& values) {
+    return std::ranges::max(values) - std::ranges::min(values);
+  };
+  for (int reel = 0; reel <= static_cast<int>(Reel::last); ++reel) {
+    const art::figures::keys::Reeling& way = art::figures::keys::reelings[static_cast<Reel>(reel)];
+    for (const int ticks : {0, 4}) {
+      const art::figures::Manner manner{.ticks = ticks, .reel = static_cast<Reel>(reel)};
+      std::vector<double> heights;
+      std::vector<double> twists;
+      for (int picture = 0; picture < 4; ++picture) {
+        const art::figures::Pose pose = art::figures::reeling({}, picture, manner);
+        heights.push_back(pose.hips.y);
+        twists.push_back(pose.twist);
+      }
+      EXPECT_EQ(range(heights) > 1, way.bob != 0) << "reel " << reel << " at " << ticks << " ticks";
+      EXPECT_EQ(range(twists) > 0.1, way.whirl != 0) << "reel " << reel << " at " << ticks << " ticks";
+    }
   }
 }
 

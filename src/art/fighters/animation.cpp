@@ -16,11 +16,6 @@ using enum Mood;
 
 using namespace keys;
 
-template <class Choice, class Row, std::size_t count>
-const Row& chosen(const std::array<Row, count>& poses, Choice choice) {
-  return poses.at(static_cast<std::size_t>(choice));
-}
-
 struct Key {
   double at;
   Pose pose;
@@ -40,11 +35,14 @@ bool onFloor(Vec2 foot) {
   return foot.y > -3;
 }
 
+/// Whether carrying a pose spreads the feet on the floor to the fighter's stride, or finds them placed already.
+enum class Feet { spread, placed };
+
 /// A pose written for everybody, as this fighter holds itself. `share` tones the stance down where a blow's line
 /// must stay.
-Pose carried(Pose pose, const Manner& manner, double share = 1) {
+Pose carried(Pose pose, const Manner& manner, double share = 1, Feet feet = Feet::spread) {
   for (Vec2* foot : {&pose.nearFoot, &pose.farFoot}) {
-    if (onFloor(*foot)) foot->x *= mix(1.0, manner.stride, share);
+    if (feet == Feet::spread && onFloor(*foot)) foot->x *= mix(1.0, manner.stride, share);
   }
   if (onFloor(pose.nearFoot) || onFloor(pose.farFoot)) pose.hips.y += manner.sink * share;
   pose.lean += manner.lean * share;
@@ -54,15 +52,20 @@ Pose carried(Pose pose, const Manner& manner, double share = 1) {
   return pose;
 }
 
-/// The hands that nothing is using: how high they are kept, and whether one rests behind the back.
-Pose freeHands(Pose pose, const Manner& manner) {
-  pose.nearHand.y += manner.guard;
-  pose.farHand.y += manner.guard;
+/// The near hand, if nothing is using it, rests at the small of the back of a fighter who keeps it there.
+Pose restingHand(Pose pose, const Manner& manner) {
   if (manner.handBehind) {
     pose.nearHand = {-9, 27};
     pose.nearGrip = Grip::fist;
   }
   return pose;
+}
+
+/// The hands that nothing is using in a stance: kept as high as the fighter's guard, the near one perhaps resting.
+Pose freeHands(Pose pose, const Manner& manner) {
+  pose.nearHand.y += manner.guard;
+  pose.farHand.y += manner.guard;
+  return restingHand(pose, manner);
 }
 
 /// Arms thrown out in a fall or under a blow, wide or close.
@@ -72,10 +75,15 @@ Pose flailing(Pose pose, const Manner& manner) {
   return pose;
 }
 
-/// A loop's phase as this fighter's rhythm plays it: several beats, perhaps held still between ticks.
+/// A loop's phase played in `beats` beats, held still between ticks if the fighter moves like clockwork.
+double rhythm(double phase, int beats, const Manner& manner) {
+  const double played = phase * beats;
+  return manner.ticks > 0 ? std::floor(played * manner.ticks) / manner.ticks : played;
+}
+
+/// A loop's phase as this fighter's rhythm plays it, in the beats of its stance.
 double rhythm(double phase, const Manner& manner) {
-  const double beats = phase * manner.beats;
-  return manner.ticks > 0 ? std::floor(beats * manner.ticks) / manner.ticks : beats;
+  return rhythm(phase, manner.beats, manner);
 }
 
 /// The hands follow the body a little late.
@@ -98,21 +106,19 @@ Pose bouncing(Pose pose, double phase, const Manner& manner) {
 /// Legs that pace the floor, with arms that swing against them. `ahead` is 1 walking forward and -1 backing off.
 Pose striding(Pose pose, double phase, const Manner& manner, int ahead) {
   // Quick fighters take two steps in a loop where the others take one.
-  const double turn = 2 * pi * rhythm(phase, {.beats = manner.beats > 2 ? 2 : 1, .ticks = manner.ticks});
+  const double turn = 2 * pi * rhythm(phase, manner.beats > 2 ? 2 : 1, manner);
   const double step = 17 * manner.stride;
   const double high = 12 * (1.25 - manner.weight);
   const double swing = std::cos(turn) * ahead;
   pose.nearFoot = {-step * swing - 3, -high * std::max(std::sin(turn), 0.0)};
   pose.farFoot = {step * swing + 4, -high * std::max(-std::sin(turn), 0.0)};
   // A heavy body rolls from side to side and sinks between steps; a light one springs.
-  pose.hips.y += (2 + 4 * manner.weight) * (1 - std::abs(std::sin(turn))) + manner.sink;
-  pose.lean += manner.lean + 3 * manner.weight * std::sin(2 * turn);
-  pose.nod += manner.hunch;
-  pose.twist += manner.sideOn;
+  pose.hips.y += (2 + 4 * manner.weight) * (1 - std::abs(std::sin(turn)));
+  pose.lean += 3 * manner.weight * std::sin(2 * turn);
   pose.nearHand.x += 9 * swing * (1.2 - manner.weight);
   pose.farHand.x -= 9 * swing * (1.2 - manner.weight);
-  pose.lift *= manner.flutter;
-  return pose;
+  // The steps are as long as the fighter's stride already.
+  return carried(pose, manner, 1, Feet::placed);
 }
 
 /// The legs paddle and the arms swing against them.
@@ -142,30 +148,9 @@ Pose dangling(Pose pose, const Manner& manner) {
   return pose;
 }
 
-/// Thrown by a blow in the fighter's own way, `picture` pictures in. Clockwork holds every other picture and jerks on.
-Pose reeling(Pose pose, int picture, const Manner& manner) {
-  const Reeling& way = chosen(reelings, manner.reel);
-  const int at = manner.ticks > 0 ? picture - picture % 2 : picture;
-  const double rate = way.whole ? 1 : 1.3 - 0.6 * manner.weight;
-  const double wave = std::sin(at * pi / 2);
-  const double up = at % 2 == 0 ? 0 : 1;
-  pose.spin += way.turn * at * rate + way.rock * wave;
-  pose.hips.y -= way.bob * up;
-  pose.farHand = turned(pose.farHand, -way.wheel * at * rate);
-  pose.nearHand = turned(pose.nearHand, 0.75 * way.wheel * at * rate);
-  pose.nearHand.y += way.flap * (1 - 2 * up);
-  pose.farHand.y += way.flap * (1 - 2 * up);
-  const double across = std::cos(at * pi / 2);
-  pose.twist += way.whirl * wave;
-  pose.nearHand.x *= mix(1.0, across, way.whirl);
-  pose.farHand.x *= mix(1.0, across, way.whirl);
-  pose.farFoot.y -= way.kick * at;
-  return pose;
-}
-
 /// One of the four ways of being thrown, mixed with the fighter's own.
 Pose thrown(const Pose& shared, int picture, const Manner& manner) {
-  const Reeling& way = chosen(reelings, manner.reel);
+  const Reeling& way = reelings[manner.reel];
   const Pose pose = blend(flailing(carried(shared, manner, 0.5), manner), carried(way.thrown, manner, 0.5), way.own);
   return reeling(pose, picture, manner);
 }
@@ -181,13 +166,13 @@ const Strike& blowOf(const Costume& costume, Role role) {
 /// A blow as this fighter throws it, drawn in to the reach of the move.
 Pose contactOf(const Strike& move, const Costume& costume) {
   Pose pose = carried(move.contact, costume.manner, 0.4);
-  if (move.swoosh.limb != &Skeleton::nearArm) pose = freeHands(pose, {.handBehind = costume.manner.handBehind});
+  if (move.swoosh.limb != &Skeleton::nearArm) pose = restingHand(pose, costume.manner);
   return withinReach(pose, costume);
 }
 
 Pose windUpOf(const Strike& move, const Costume& costume) {
   Pose pose = carried(move.windUp, costume.manner, 0.7);
-  if (move.swoosh.limb != &Skeleton::nearArm) pose = freeHands(pose, {.handBehind = costume.manner.handBehind});
+  if (move.swoosh.limb != &Skeleton::nearArm) pose = restingHand(pose, costume.manner);
   return pose;
 }
 
@@ -195,11 +180,11 @@ Pose stanceOf(const Costume& costume) {
   return freeHands(carried(costume.stance, costume.manner), costume.manner);
 }
 
-/// The fist goes where this fighter's rush has its effect.
+/// The fist goes where this fighter's rush has its effect, thrown as the fighter throws a blow.
 Pose rushOf(const Costume& costume) {
   switch (costume.manner.rush) {
-    case Rush::skyward: return skywardPunch;
-    case Rush::climbing: return climbingPunch;
+    case Rush::skyward: return contactOf({.contact = skywardPunch, .swoosh = {.limb = &Skeleton::farArm}}, costume);
+    case Rush::climbing: return contactOf({.contact = climbingPunch, .swoosh = {.limb = &Skeleton::nearArm}}, costume);
     case Rush::ownBlow: break;
   }
   return contactOf(blowOf(costume, Role::Combo3Attack2), costume);
@@ -258,7 +243,7 @@ Strike castOf(int special, Delivery delivery, core::Look look) {
   // A beam's line is fitted to the hands afterwards, and a bent body would throw it off.
   shot = carried(shot, manner, delivery == Delivery::beam ? 0.25 : 0.6);
   // The wind-up leans toward the fighter's own way of gathering power; the aiming hand stays where it points.
-  Pose own = chosen(gatherings, manner.gathering);
+  Pose own = gatherings[manner.gathering];
   own.farHand = gather.farHand;
   own.farGrip = gather.farGrip;
   own.nod = gather.nod;
@@ -272,8 +257,7 @@ void strike(Shot& shot, const FighterSprite& sprite, int picture) {
   const Costume& costume = costumeOf(sprite.look);
   const Manner& manner = costume.manner;
   const Strike& move = strikeOf(sprite);
-  const Pose rest =
-      sprite.role <= Role::Combo1Attack5 ? stanceOf(costume) : carried(chosen(hovers, manner.flight), manner);
+  const Pose rest = sprite.role <= Role::Combo1Attack5 ? stanceOf(costume) : carried(hovers[manner.flight], manner);
   if (picture < sprite.firstKey) {
     const double share = (picture + 1.5) / sprite.firstKey;
     shot.pose = blend(rest, windUpOf(move, costume), std::min(std::pow(share, 0.6 + manner.weight), 1.1));
@@ -307,7 +291,7 @@ Pose surging(const Costume& costume, double progress) {
   const Manner& manner = costume.manner;
   Pose lifted = aloft(carried(release, manner));
   lifted.hips.y -= 5;
-  const Pose proud = carried(chosen(triumphs, manner.triumph), manner, 0.5);
+  const Pose proud = carried(triumphs[manner.triumph], manner, 0.5);
   return along({{0, carried(release, manner)},
                 {0.3, lifted},
                 {0.4, lifted},
@@ -346,7 +330,7 @@ void transform(Shot& shot, const FighterSprite& sprite, int picture) {
     shot.pose = along({{0, stanceOf(before)},
                        {flash * 0.35, carried(crouch, manner)},
                        {flash * 0.6, carried(crouch, manner)},
-                       {flash - 2, carried(chosen(gatherings, manner.gathering), manner)},
+                       {flash - 2, carried(gatherings[manner.gathering], manner)},
                        {flash, carried(release, manner)}},
                       picture);
     shot.pose.hips.x += picture % 2 == 0 ? 0.8 * (1.5 - manner.weight) : -0.8 * (1.5 - manner.weight);
@@ -365,20 +349,20 @@ void transform(Shot& shot, const FighterSprite& sprite, int picture) {
 
 Pose entrance(const Costume& costume, double progress) {
   const Manner& manner = costume.manner;
-  const Arrivals& arrival = chosen(arrivals, manner.arrival);
+  const Arrivals& arrival = arrivals[manner.arrival];
   const Pose first = carried(arrival.first, manner);
   const Pose flourish = carried(arrival.flourish, manner);
   return along({{0, first}, {0.2, first}, {0.45, flourish}, {0.68, flourish}, {0.92, stanceOf(costume)}}, progress);
 }
 
 Pose guardOf(const Manner& manner) {
-  return carried(chosen(covers, manner.cover), manner, 0.6);
+  return carried(covers[manner.cover], manner, 0.6);
 }
 
 /// The guard knocked back: the body gives, by less the heavier it is.
 Pose guardHitOf(const Manner& manner) {
   Pose pose = guardOf(manner);
-  const Jolt& jolt = chosen(reelings, manner.reel).jolt;
+  const Jolt& jolt = reelings[manner.reel].jolt;
   const double give = 1.2 - 0.6 * manner.weight;
   pose.hips.x -= jolt.slide * give;
   pose.hips.y += jolt.sink * give;
@@ -395,7 +379,7 @@ Pose guardHitOf(const Manner& manner) {
 /// Flying sideways: forward in the fighter's own way, backward drifting off with the guard up.
 Pose flying(const FighterSprite& sprite, Role forward, double phase, const Manner& manner) {
   if (sprite.role != forward) return carried(breathing(retreat, rhythm(phase, manner), manner.bounce), manner);
-  Pose pose = carried(chosen(flights, manner.flight), manner, 0.5);
+  Pose pose = carried(flights[manner.flight], manner, 0.5);
   const double turn = 2 * pi * rhythm(phase, manner);
   switch (manner.flight) {
     case Flight::swim:
@@ -411,17 +395,67 @@ Pose flying(const FighterSprite& sprite, Role forward, double phase, const Manne
   return gliding(pose, rhythm(phase, manner));
 }
 
+/// Hanging in the air in the fighter's own way, rising and sinking with its beats.
+Pose hovering(const Manner& manner, double phase) {
+  return freeHands(carried(breathing(hovers[manner.flight], rhythm(phase, manner), 1.3 * manner.bounce), manner),
+                   manner);
+}
+
+/// The winner gathers itself and strikes the fighter's own pose, then breathes.
+Pose winning(const Manner& manner, const Pose& stance, int picture) {
+  return breathing(along({{0, stance},
+                          {3, blend(stance, carried(crouch, manner), 0.45)},
+                          {7, carried(triumphs[manner.triumph], manner, 0.5)}},
+                         picture),
+                   rhythm(picture / 12.0, manner), 0.5 * manner.bounce);
+}
+
+/// A winner off the ground strikes the same pose from the hover, on legs that hang in the way of its win, turning over
+/// on the way if that way does, and then floats on its beats.
+Pose winningAloft(const Manner& manner, int picture) {
+  const AirborneWin& way = airborneWins[manner.triumph];
+  Pose own = triumphs[manner.triumph];
+  own.nearFoot = way.nearFoot;
+  own.farFoot = way.farFoot;
+  own.splay = way.splay;
+  own.lift += way.lift;
+  // With the legs drawn up the body hangs lower than it stands, and so keeps below the ceiling.
+  own.hips.y += 6;
+  const Pose proud = carried(own, manner, 0.5);
+  const Pose hover = hovering(manner, 0);
+  // The knees come up on the way, the more for a heavy body.
+  Pose gathered = blend(hover, proud, 0.45);
+  const double tuck = 8 + 8 * manner.weight;
+  gathered.nearFoot.y -= tuck;
+  gathered.farFoot.y -= tuck;
+  Pose struck = proud;
+  struck.spin = way.turn;
+  const double floating = rhythm(picture / 12.0, manner);
+  if (way.turn == 0) {
+    return breathing(along({{0, hover}, {3, gathered}, {7, struck}}, picture), floating, 0.5 * manner.bounce);
+  }
+  // Turning over, the body tucks tight round its middle first and opens out at the end.
+  gathered.hips.y += 10;
+  gathered.nod += 24;
+  gathered.nearHand = {12, 30};
+  gathered.farHand = {18, 28};
+  Pose over = gathered;
+  gathered.spin = way.turn * 0.3;
+  over.spin = way.turn * 0.75;
+  return breathing(along({{0, hover}, {2, gathered}, {4, over}, {7, struck}}, picture), floating, 0.5 * manner.bounce);
+}
+
 /// Out cold: in the air the body goes on being thrown, limp; on the ground it keeps its feet a moment in the
 /// fighter's own way, goes down and bounces as its way and weight make it.
 Pose knockedOut(int picture, const Manner& manner, bool airborne) {
-  const Reeling& way = chosen(reelings, manner.reel);
+  const Reeling& way = reelings[manner.reel];
   if (airborne) {
     Pose limp = thrown(flung, picture % 4, manner);
     limp.nearGrip = limp.farGrip = open;
     limp.mood = out;
     return limp;
   }
-  const auto& [toppled, lying] = chosen(collapses, manner.collapse);
+  const auto& [toppled, lying] = collapses[manner.collapse];
   Pose down = flailing(lying, manner);
   // The head lies behind a body that fell backward and ahead of one that fell forward.
   const double overhead = manner.collapse == Collapse::backward ? -1 : 1;
@@ -439,7 +473,7 @@ Pose knockedOut(int picture, const Manner& manner, bool airborne) {
   return along({{0, struck}, {1, going}, {2, down}, {3, blend(down, going, rebound)}, {4, down}}, picture);
 }
 
-/// The sprites that no move waits for.
+/// The sprites that no move waits for. `airborne` picks the pictures of their own that some show off the ground.
 Pose plainPose(const FighterSprite& sprite, int picture, double phase, bool airborne) {
   const Costume& costume = costumeOf(sprite.look);
   const Manner& manner = costume.manner;
@@ -447,27 +481,23 @@ Pose plainPose(const FighterSprite& sprite, int picture, double phase, bool airb
   const Pose stance = stanceOf(costume);
   switch (sprite.role) {
     case Role::Entrance: return entrance(costume, phase);
-    case Role::Fly:
-      return freeHands(
-          carried(breathing(chosen(hovers, manner.flight), rhythm(phase, manner), 1.3 * manner.bounce), manner),
-          {.guard = manner.guard, .handBehind = manner.handBehind});
+    case Role::Fly: return hovering(manner, phase);
     case Role::Left:
     case Role::Right:
       if (airborne) return flying(sprite, forward, phase, manner);
-      return freeHands(sprite.role == forward ? striding(dash, phase, manner, 1) : striding(retreat, phase, manner, -1),
-                       {.handBehind = manner.handBehind});
+      return restingHand(
+          sprite.role == forward ? striding(dash, phase, manner, 1) : striding(retreat, phase, manner, -1), manner);
     case Role::Up:
-      return flailing(carried(breathing(chosen(rises, manner.flight), rhythm(phase, manner), 0.5), manner), manner);
+      return flailing(carried(breathing(rises[manner.flight], rhythm(phase, manner), 0.5), manner), manner);
     case Role::Down:
-      return flailing(carried(breathing(chosen(falls, manner.flight), rhythm(phase, manner), 0.5), manner), manner);
-    case Role::Ki: return blend(carried(chosen(blasts, manner.gathering), manner), stance, phase * 0.4);
+      return flailing(carried(breathing(falls[manner.flight], rhythm(phase, manner), 0.5), manner), manner);
+    case Role::Ki: return blend(carried(blasts[manner.gathering], manner), stance, phase * 0.4);
     case Role::Block: return breathing(guardOf(manner), rhythm(phase, manner), 0.4);
     case Role::AirBlock: return aloft(breathing(guardOf(manner), rhythm(phase, manner), 0.4));
     case Role::BlockDamage: return blend(guardHitOf(manner), guardOf(manner), phase * 0.65);
     case Role::AirBlockDamage: return aloft(blend(guardHitOf(manner), guardOf(manner), phase * 0.65));
     case Role::Charge:
-      return breathing(carried(chosen(gatherings, manner.gathering), manner), rhythm(phase, manner),
-                       0.6 * manner.bounce);
+      return breathing(carried(gatherings[manner.gathering], manner), rhythm(phase, manner), 0.6 * manner.bounce);
     case Role::Damage1: {
       // A light body is thrown back by the blow, a heavy one barely rocks.
       const double give = 1.35 - 0.8 * manner.weight;
@@ -476,7 +506,7 @@ Pose plainPose(const FighterSprite& sprite, int picture, double phase, bool airb
       hit.lean = mix(manner.lean, hit.lean, give);
       hit.nod *= give;
       // A touch of the shape that a heavy blow throws this fighter into, on feet that stay where they were.
-      Pose own = blend(hit, carried(chosen(reelings, manner.reel).thrown, manner, 0.5), 0.3);
+      Pose own = blend(hit, carried(reelings[manner.reel].thrown, manner, 0.5), 0.3);
       own.nearFoot = hit.nearFoot;
       own.farFoot = hit.farFoot;
       hit = own;
@@ -487,27 +517,61 @@ Pose plainPose(const FighterSprite& sprite, int picture, double phase, bool airb
     case Role::Damage4: return thrown(sprawled, picture, manner);
     case Role::Damage5: return thrown(upended, picture, manner);
     case Role::Dead: return knockedOut(picture, manner, airborne);
-    case Role::Win:
-      return breathing(along({{0, stance},
-                              {3, blend(stance, carried(crouch, manner), 0.45)},
-                              {7, carried(chosen(triumphs, manner.triumph), manner, 0.5)}},
-                             picture),
-                       rhythm(picture / 12.0, manner), 0.5 * manner.bounce);
+    case Role::Win: return airborne ? winningAloft(manner, picture) : winning(manner, stance, picture);
     default: return bouncing(stance, phase, manner);
   }
 }
 
-/// Roles that some fighter shows both on its feet and in the air.
-bool standsOnFloor(Role role) {
-  const bool hasAirSprite = role == Role::Block || role == Role::BlockDamage;
-  return !fighters::isMelee(role) && !hasAirSprite && role != Role::Entrance && role != Role::Win &&
-         role != Role::Dead && role != Role::Left && role != Role::Right;
+/// How a role looks while its fighter's step finds no ground.
+enum class Aloft {
+  unchanged,  ///< It is never shown off the ground, or has a sprite of its own there.
+  dangling,   ///< What stands on the floor hangs its legs.
+  own,        ///< A picture of its own: flying instead of walking, thrown on instead of lying down, a win in the air.
+};
+
+Aloft aloftOf(Role role) {
+  if (fighters::isMelee(role)) return Aloft::unchanged;
+  switch (role) {
+    case Role::Entrance:
+    case Role::Block:
+    case Role::BlockDamage: return Aloft::unchanged;
+    case Role::Left:
+    case Role::Right:
+    case Role::Dead:
+    case Role::Win: return Aloft::own;
+    default: return Aloft::dangling;
+  }
 }
 
 }  // namespace
 
+// The body turns on with the pictures and rocks, bobs, flaps and whirls to and fro with the beats. Clockwork holds
+// every other picture and jerks on, so its beats come half as often.
+Pose reeling(Pose pose, int picture, const Manner& manner) {
+  const Reeling& way = reelings[manner.reel];
+  const int hold = manner.ticks > 0 ? 2 : 1;
+  const int beat = picture / hold;
+  const int at = beat * hold;
+  const double rate = way.whole ? 1 : 1.3 - 0.6 * manner.weight;
+  const double wave = std::sin(beat * pi / 2);
+  const double up = beat % 2 == 0 ? 0 : 1;
+  pose.spin += way.turn * at * rate + way.rock * wave;
+  pose.hips.y -= way.bob * up;
+  pose.farHand = turned(pose.farHand, -way.wheel * at * rate);
+  pose.nearHand = turned(pose.nearHand, 0.75 * way.wheel * at * rate);
+  pose.nearHand.y += way.flap * (1 - 2 * up);
+  pose.farHand.y += way.flap * (1 - 2 * up);
+  const double across = std::cos(beat * pi / 2);
+  pose.twist += way.whirl * wave;
+  pose.nearHand.x *= mix(1.0, across, way.whirl);
+  pose.farHand.x *= mix(1.0, across, way.whirl);
+  pose.farFoot.y -= way.kick * at;
+  return pose;
+}
+
 Shot shotOf(const FighterSprite& sprite, int picture, bool airborne) {
   const Role role = sprite.role;
+  const Aloft aloft = airborne ? aloftOf(role) : Aloft::unchanged;
   Shot shot{.look = sprite.look, .phase = static_cast<double>(picture) / sprite.pictures};
   if (fighters::isMelee(role)) {
     strike(shot, sprite, picture);
@@ -516,17 +580,16 @@ Shot shotOf(const FighterSprite& sprite, int picture, bool airborne) {
   } else if (role == Role::Transform) {
     transform(shot, sprite, picture);
   } else {
-    shot.pose = plainPose(sprite, picture, shot.phase, airborne);
+    shot.pose = plainPose(sprite, picture, shot.phase, aloft == Aloft::own);
     if (role == Role::Win || role == Role::Entrance) shot.phase = picture / 10.0;
     if (role == Role::Dead) shot.phase = 0;
   }
-  if (airborne && standsOnFloor(role)) shot.pose = dangling(shot.pose, costumeOf(shot.look).manner);
+  if (aloft == Aloft::dangling) shot.pose = dangling(shot.pose, costumeOf(shot.look).manner);
   return shot;
 }
 
 bool hasAirborneVariant(const FighterSprite& sprite) {
-  return standsOnFloor(sprite.role) || sprite.role == Role::Left || sprite.role == Role::Right ||
-         sprite.role == Role::Dead;
+  return aloftOf(sprite.role) != Aloft::unchanged;
 }
 
 }  // namespace art::figures

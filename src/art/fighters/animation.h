@@ -19,4 +19,7 @@ Shot shotOf(const fighters::FighterSprite& sprite, int picture, bool airborne = 
 /// Whether the sprite looks different off the ground.
 bool hasAirborneVariant(const fighters::FighterSprite& sprite);
 
+/// A pose thrown by a heavy blow in the way of this manner, `picture` pictures into the four-picture loop.
+Pose reeling(Pose pose, int picture, const Manner& manner);
+
 }  // namespace art::figures

@@ -4,6 +4,8 @@
 
 namespace art::figures {
 
+// Each way names its last value `last`, so that a table with a row for each of them knows how many it holds.
+
 /// How a fighter flies: sideways, and how it hangs in the air.
 enum class Flight {
   dart,     ///< Flat out, one fist ahead.
@@ -12,6 +14,7 @@ enum class Flight {
   flutter,  ///< Light and tilted, feet trailing, arms spread like wings.
   charge,   ///< Shoulder first, fists low, a heavy body thrown along.
   sprint,   ///< Still running, as if the air were ground.
+  last = sprint,
 };
 
 /// A guard.
@@ -21,13 +24,14 @@ enum class Cover {
   sideOn,   ///< The body turned away, the leading forearm up.
   low,      ///< Forearms low and wide before the belly.
   palms,    ///< Open hands out, to turn the blow aside.
+  last = palms,
 };
 
 /// A way of gathering power.
-enum class Gathering { strain, meditate, roar, coil };
+enum class Gathering { strain, meditate, roar, coil, last = coil };
 
 /// Which way a knocked-out body goes down.
-enum class Collapse { backward, forward };
+enum class Collapse { backward, forward, last = forward };
 
 /// How a fighter takes a heavy blow, is thrown and goes down.
 enum class Reel {
@@ -43,16 +47,17 @@ enum class Reel {
   stagger,    ///< Hopping back on one foot with the arms wheeling, upright as long as it can.
   wade,       ///< Drifting back slowly as if through deep water, arms floating, feet hanging heavy.
   slump,      ///< Knocked sitting like a dropped sack, the knees up and the arms hanging.
+  last = slump,
 };
 
 /// Where the fist of a rush goes: ahead as in the fighter's second flying blow, or where the rush's effect rises.
 enum class Rush { ownBlow, skyward, climbing };
 
 /// A way of winning.
-enum class Triumph { fistUp, bow, flex, prayer, flourish, flip, salute, pointUp, laugh, spinOut };
+enum class Triumph { fistUp, bow, flex, prayer, flourish, flip, salute, pointUp, laugh, spinOut, last = spinOut };
 
 /// A way of coming on: the first pose, then the flourish.
-enum class Arrival { kneel, bow, stamp, salute, unfold, stretch };
+enum class Arrival { kneel, bow, stamp, salute, unfold, stretch, last = stretch };
 
 /// How a fighter carries itself, beside its costume: every pose that the rig draws passes through it.
 struct Manner {

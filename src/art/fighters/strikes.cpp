@@ -1,6 +1,7 @@
 #include "art/fighters/strikes.h"
 
 #include "art/fighters/costume.h"
+#include "art/fighters/keyed.h"
 
 namespace art::figures {
 namespace {
@@ -957,24 +958,84 @@ constexpr Strike reelingHook{
      .wrist = 10},
     {nearArm, {-36, 50}, {-34, 6}}};
 
-/// In the order of `Blow`.
-constexpr std::array library{
-    &jab,         &straight,     &sideKick,   &uppercut,    &lunge,       &roundhouse,  &sweep,        &hammer,
-    &palmThrust,  &downwardCut,  &risingCut,  &barge,       &overhand,    &flipKick,    &smash,        &hook,
-    &thrust,      &spinKick,     &stamp,      &stiffArm,    &piston,      &twinPiston,  &antlerButt,   &grab,
-    &bellyBump,   &slide,        &arabesque,  &pirouette,   &kneeStrike,  &forearmBash, &groundSlam,   &robeSweep,
-    &skywardPalm, &backhandChop, &coatSweep,  &palmStrike,  &flail,       &heronSlash,  &tailSpin,     &capButt,
-    &scissorKick, &elbow,        &riposte,    &divingPunch, &jumpKick,    &axeKick,     &plunge,       &airKnee,
-    &airScissors, &somersault,   &bodyPress,  &stompDown,   &diveSlash,   &hammerDrop,  &spinningHeel, &airPalm,
-    &airGrab,     &tailWhip,     &backfist,   &flyingPunch, &dropKick,    &fleche,      &flyingBarge,  &flyingSlash,
-    &flyingKnee,  &corkscrew,    &flyingButt, &flyingPalm,  &flyingStamp, &reelingHook,
-};
-static_assert(library.size() == static_cast<std::size_t>(Blow::reelingHook) + 1);
+/// Every blow, by its name.
+constexpr ByKey<Blow, const Strike*> library{{
+    {Blow::jab, &jab},
+    {Blow::straight, &straight},
+    {Blow::sideKick, &sideKick},
+    {Blow::uppercut, &uppercut},
+    {Blow::lunge, &lunge},
+    {Blow::roundhouse, &roundhouse},
+    {Blow::sweep, &sweep},
+    {Blow::hammer, &hammer},
+    {Blow::palmThrust, &palmThrust},
+    {Blow::downwardCut, &downwardCut},
+    {Blow::risingCut, &risingCut},
+    {Blow::barge, &barge},
+    {Blow::overhand, &overhand},
+    {Blow::flipKick, &flipKick},
+    {Blow::smash, &smash},
+    {Blow::hook, &hook},
+    {Blow::thrust, &thrust},
+    {Blow::spinKick, &spinKick},
+    {Blow::stamp, &stamp},
+    {Blow::stiffArm, &stiffArm},
+    {Blow::piston, &piston},
+    {Blow::twinPiston, &twinPiston},
+    {Blow::antlerButt, &antlerButt},
+    {Blow::grab, &grab},
+    {Blow::bellyBump, &bellyBump},
+    {Blow::slide, &slide},
+    {Blow::arabesque, &arabesque},
+    {Blow::pirouette, &pirouette},
+    {Blow::kneeStrike, &kneeStrike},
+    {Blow::forearmBash, &forearmBash},
+    {Blow::groundSlam, &groundSlam},
+    {Blow::robeSweep, &robeSweep},
+    {Blow::skywardPalm, &skywardPalm},
+    {Blow::backhandChop, &backhandChop},
+    {Blow::coatSweep, &coatSweep},
+    {Blow::palmStrike, &palmStrike},
+    {Blow::flail, &flail},
+    {Blow::heronSlash, &heronSlash},
+    {Blow::tailSpin, &tailSpin},
+    {Blow::capButt, &capButt},
+    {Blow::scissorKick, &scissorKick},
+    {Blow::elbow, &elbow},
+    {Blow::riposte, &riposte},
+    {Blow::divingPunch, &divingPunch},
+    {Blow::jumpKick, &jumpKick},
+    {Blow::axeKick, &axeKick},
+    {Blow::plunge, &plunge},
+    {Blow::airKnee, &airKnee},
+    {Blow::airScissors, &airScissors},
+    {Blow::somersault, &somersault},
+    {Blow::bodyPress, &bodyPress},
+    {Blow::stompDown, &stompDown},
+    {Blow::diveSlash, &diveSlash},
+    {Blow::hammerDrop, &hammerDrop},
+    {Blow::spinningHeel, &spinningHeel},
+    {Blow::airPalm, &airPalm},
+    {Blow::airGrab, &airGrab},
+    {Blow::tailWhip, &tailWhip},
+    {Blow::backfist, &backfist},
+    {Blow::flyingPunch, &flyingPunch},
+    {Blow::dropKick, &dropKick},
+    {Blow::fleche, &fleche},
+    {Blow::flyingBarge, &flyingBarge},
+    {Blow::flyingSlash, &flyingSlash},
+    {Blow::flyingKnee, &flyingKnee},
+    {Blow::corkscrew, &corkscrew},
+    {Blow::flyingButt, &flyingButt},
+    {Blow::flyingPalm, &flyingPalm},
+    {Blow::flyingStamp, &flyingStamp},
+    {Blow::reelingHook, &reelingHook},
+}};
 
 }  // namespace
 
 const Strike& strikeOf(Blow blow) {
-  return *library[static_cast<std::size_t>(blow)];
+  return *library[blow];
 }
 
 const Strike& strikeOf(const fighters::FighterSprite& sprite) {

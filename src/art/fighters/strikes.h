@@ -32,6 +32,7 @@ enum class Blow {
   // In flight.
   backfist, flyingPunch, dropKick, fleche, flyingBarge, flyingSlash, flyingKnee, corkscrew, flyingButt,
   flyingPalm, flyingStamp, reelingHook,
+  last = reelingHook,
 };
 // clang-format on
 
