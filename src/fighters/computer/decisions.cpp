@@ -143,9 +143,8 @@ void decide(Fighter& self, int slot) {
     case core::chargeTimer: chosen = afterCharging(self); break;
     default: return;
   }
-  // No chosen state has the flinch pose, so whatever runs next does its entry work, even if it is running already.
   // That is also how a roll with no outcome comes to be made again.
-  if (slot != core::chargeTimer) self.action = core::Pose::flinch;
+  if (slot != core::chargeTimer) self.forgetPose();
   if (chosen != core::noState) self.state = chosen;
 }
 
