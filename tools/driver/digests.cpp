@@ -234,6 +234,16 @@ std::optional<std::string> firstDifference(const TraceDigests& stored, const Tra
     while (line < both && block.frames.compare(2 * line, 2, before.frames, 2 * line, 2) == 0) {
       ++line;
     }
+    if (line == both && block.frames.size() != before.frames.size()) {
+      if (block.frames.size() < before.frames.size()) {
+        out << " ends early: the trace stops after frame " << block.lastFrame << ", the stored one after frame "
+            << before.lastFrame;
+      } else {
+        out << " goes on: the trace stops after frame " << block.lastFrame << ", the stored one after frame "
+            << before.lastFrame;
+      }
+      return out.str();
+    }
     const std::size_t traced = at * TraceDigests::blockFrames + line;
     out << " differs";
     if (line < block.frames.size() / 2 && traced < playedLines.size()) {
