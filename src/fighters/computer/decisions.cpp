@@ -143,7 +143,8 @@ void decide(Fighter& self, int slot) {
     case core::chargeTimer: chosen = afterCharging(self); break;
     default: return;
   }
-  // That is also how a roll with no outcome comes to be made again.
+  // Whatever runs next does its entry work, even a state that is running already: so a roll with no outcome is made
+  // again.
   if (slot != core::chargeTimer) self.forgetPose();
   if (chosen != core::noState) self.state = chosen;
 }
