@@ -85,6 +85,9 @@ class Fighter : public engine::Instance, public InputFlags {
   /// Takes the pose and restarts the animation, unless the pose is showing already. Returns whether it did: a state's
   /// entry work hangs on this, never on a change of `state`.
   bool enterPose(Pose pose);
+  /// Makes whatever state runs next do its entry work, even one that is running already. Until then the fighter has
+  /// the flinch pose: the computer's decisions pick no state that has it.
+  void forgetPose() { action = Pose::flinch; }
   /// Goes back to standing or hovering, by footing.
   void rest() { state = grounded ? states.normal : states.fly; }
   void halt() { xspeed = yspeed = 0; }

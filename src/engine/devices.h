@@ -40,9 +40,9 @@ class Devices {
 
  private:
   /// Counts for each button the changes that the snapshots have yet to show, and shows one of them a frame, so that
-  /// a button that changes several times between two frames still gives every press and every release. `last` is
-  /// the enumeration's last value.
-  template <class Enum, Enum last>
+  /// a button that changes several times between two frames still gives every press and every release. The
+  /// enumeration ends in `count`, which is not a button.
+  template <class Enum>
   class Latch {
    public:
     void set(Enum button, bool down) {
@@ -70,11 +70,11 @@ class Devices {
 
     EnumSet<Enum> actual_;
     EnumSet<Enum> shown_;
-    std::array<int, static_cast<std::size_t>(last) + 1> unshown_{};
+    std::array<int, static_cast<std::size_t>(Enum::count)> unshown_{};
     int unshownInAll_ = 0;
   };
 
-  enum class PointerButton { main };
+  enum class PointerButton { main, count };
 
   struct Finger {
     FingerId id;
@@ -86,9 +86,9 @@ class Devices {
   Finger* findFinger(FingerId id);
 
   InputSnapshot snapshot_;
-  Latch<Key, Key::F5> keys_;
-  std::array<Latch<PadButton, PadButton::dright>, padSlots> padButtons_;
-  Latch<PointerButton, PointerButton::main> pointer_;
+  Latch<Key> keys_;
+  std::array<Latch<PadButton>, padSlots> padButtons_;
+  Latch<PointerButton> pointer_;
   std::vector<Finger> fingers_;
   std::optional<FingerId> pointerFinger_;
 };

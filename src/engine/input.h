@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -14,13 +15,19 @@ namespace engine {
 enum class Key {
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
   Up, Down, Left, Right, Enter, Esc, Space, Backspace, F1, F5,
+  count  ///< Not a key: how many there are. A new key goes before it.
 };
 
 /// `bottom`, `left`, `top` and `right` are the face buttons.
 enum class PadButton {
   bottom, left, top, right, lshoulder, rshoulder, ltrigger, rtrigger, rstick, start, dup, ddown, dleft, dright,
+  count  ///< Not a button: how many there are. A new button goes before it.
 };
 // clang-format on
+
+inline constexpr std::size_t keyCount = static_cast<std::size_t>(Key::count);
+inline constexpr std::size_t padButtonCount = static_cast<std::size_t>(PadButton::count);
+static_assert(keyCount <= 64 && padButtonCount <= 64, "an EnumSet holds no more than 64 values");
 
 inline constexpr int padSlots = 8;
 

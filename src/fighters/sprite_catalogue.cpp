@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
+#include <string>
 #include <tuple>
 
 #include "core/sprites.h"
@@ -12,29 +14,61 @@ namespace {
 using core::Controller;
 using core::Look;
 
-struct RoleInfo {
-  std::string_view word;
-  int pictures = 1;  ///< Unless a move waits for one of them.
+/// How many pictures the sprites of a role have.
+enum class Length {
+  fitted,   ///< Two past the last that a move waits for.
+  preset,   ///< No move waits for any of them.
+  atLeast,  ///< A hold's: its own move may wait for later ones, and then it is fitted, but never shorter.
 };
 
+struct RoleInfo {
+  Role role;
+  std::string_view word;
+  Length length = Length::fitted;
+  int pictures = 1;
+};
+
+using enum Length;
+
 // clang-format off
-/// In the order of `Role`.
 constexpr auto roles = std::to_array<RoleInfo>({
-    {"Entrance", 20}, {"Idle", 10}, {"Fly", 10},
-    {"Left", 8}, {"Right", 8},
-    {"Up", 4}, {"Down", 4}, {"Ki", 3},
-    {"Special1"}, {"Special2"}, {"Special3"}, {"Special4"},
-    {"Special1Hold", 4}, {"Special2Hold", 4}, {"Special3Hold", 4}, {"Special4Hold", 4},
-    {"Combo1Attack1"}, {"Combo1Attack2"}, {"Combo1Attack3"}, {"Combo1Attack4"}, {"Combo1Attack5"},
-    {"Combo2Attack1"}, {"Combo2Attack2"}, {"Combo2Attack3"}, {"Combo2Attack4"},
-    {"Combo3Attack1"}, {"Combo3Attack2"}, {"Combo3Attack3"},
-    {"AirBlock", 6}, {"AirBlockDamage", 4}, {"Block", 6}, {"BlockDamage", 4}, {"Charge"},
-    {"Damage1", 4}, {"Damage2", 4}, {"Damage3", 4}, {"Damage4", 4}, {"Damage5", 4}, {"Dead", 64},
-    {"Transform"},
-    {"Win", 64},
+    {Role::Entrance, "Entrance", preset, 20}, {Role::Idle, "Idle", preset, 10}, {Role::Fly, "Fly", preset, 10},
+    {Role::Left, "Left", preset, 8}, {Role::Right, "Right", preset, 8},
+    {Role::Up, "Up", preset, 4}, {Role::Down, "Down", preset, 4}, {Role::Ki, "Ki", preset, 3},
+    {Role::Special1, "Special1"}, {Role::Special2, "Special2"}, {Role::Special3, "Special3"},
+    {Role::Special4, "Special4"},
+    {Role::Special1Hold, "Special1Hold", atLeast, 4}, {Role::Special2Hold, "Special2Hold", atLeast, 4},
+    {Role::Special3Hold, "Special3Hold", atLeast, 4}, {Role::Special4Hold, "Special4Hold", atLeast, 4},
+    {Role::Combo1Attack1, "Combo1Attack1"}, {Role::Combo1Attack2, "Combo1Attack2"},
+    {Role::Combo1Attack3, "Combo1Attack3"}, {Role::Combo1Attack4, "Combo1Attack4"},
+    {Role::Combo1Attack5, "Combo1Attack5"},
+    {Role::Combo2Attack1, "Combo2Attack1"}, {Role::Combo2Attack2, "Combo2Attack2"},
+    {Role::Combo2Attack3, "Combo2Attack3"}, {Role::Combo2Attack4, "Combo2Attack4"},
+    {Role::Combo3Attack1, "Combo3Attack1"}, {Role::Combo3Attack2, "Combo3Attack2"},
+    {Role::Combo3Attack3, "Combo3Attack3"},
+    {Role::AirBlock, "AirBlock", preset, 6}, {Role::AirBlockDamage, "AirBlockDamage", preset, 4},
+    {Role::Block, "Block", preset, 6}, {Role::BlockDamage, "BlockDamage", preset, 4},
+    {Role::Charge, "Charge"},
+    {Role::Damage1, "Damage1", preset, 4}, {Role::Damage2, "Damage2", preset, 4},
+    {Role::Damage3, "Damage3", preset, 4}, {Role::Damage4, "Damage4", preset, 4},
+    {Role::Damage5, "Damage5", preset, 4}, {Role::Dead, "Dead", preset, 64},
+    {Role::Transform, "Transform"},
+    {Role::Win, "Win", preset, 64},
 });
 // clang-format on
-static_assert(roles.size() == static_cast<std::size_t>(Role::Win) + 1);
+
+consteval bool rolesInOrder() {
+  for (std::size_t at = 0; at < roles.size(); ++at) {
+    if (static_cast<std::size_t>(roles[at].role) != at) return false;
+    if ((roles[at].length == fitted) != (roles[at].pictures == 1)) return false;
+  }
+  return roles.size() == static_cast<std::size_t>(Role::Win) + 1;
+}
+static_assert(rolesInOrder(), "the roles out of the order of Role, one missing, or a fitted one with a length");
+
+constexpr const RoleInfo& infoOf(Role role) {
+  return roles[static_cast<std::size_t>(role)];
+}
 
 /// The sprites whose names break the rule of prefix and role word.
 struct NameException {
@@ -74,7 +108,7 @@ std::string spriteName(const PoseRow& row) {
     if (!exception.from.empty()) std::tie(from, to) = std::pair(exception.from, exception.to);
   }
   std::string name(core::infoOf(prefix).spritePrefix);
-  name.append(roles[static_cast<int>(row.role)].word).append(row.nameSuffix);
+  name.append(infoOf(row.role).word).append(row.nameSuffix);
   if (const std::size_t at = from.empty() ? std::string::npos : name.find(from); at != std::string::npos) {
     name.replace(at, from.size(), to);
   }
@@ -116,21 +150,27 @@ FighterSprite& SpriteCatalogue::spriteFor(const PoseRow& row) {
   const auto [at, isNew] = sprites_.try_emplace(spriteName(row));
   FighterSprite& sprite = at->second;
   if (isNew) {
-    sprite = {{at->first, roles[static_cast<int>(row.role)].pictures, core::bodyBox}, row.look, row.role};
+    sprite = {{at->first, infoOf(row.role).pictures, core::bodyBox}, row.look, row.role};
     all_.push_back(&sprite);
   }
   return sprite;
 }
 
-/// A sprite has the highest picture that any controller's move waits for, plus two.
+/// A sprite has the highest picture that any controller's move waits for, plus two, and a hold's no fewer than its
+/// role's. Throws std::logic_error if a move waits for a picture of a role whose length is preset.
 void SpriteCatalogue::fitSpritesToMoves() {
-  std::set<const FighterSprite*> fitted;
+  std::set<const FighterSprite*> seen;
   for (const moves::MoveState& state : moves::allMoveStates()) {
     const moves::Routine& routine = state.routine;
     for (const moves::Cue& cue : state.cues) {
       FighterSprite& sprite = spriteFor(entry(routine.controller, routine.character, cue.form, cue.pose).row);
-      const bool first = fitted.insert(&sprite).second;
-      sprite.pictures = first ? cue.last + 2 : std::max(sprite.pictures, cue.last + 2);
+      const RoleInfo& role = infoOf(sprite.role);
+      if (role.length == preset) {
+        throw std::logic_error(std::string(routine.name) + " waits for a picture of " + std::string(sprite.name) +
+                               ", whose length is preset");
+      }
+      const bool first = seen.insert(&sprite).second;
+      sprite.pictures = std::max(first ? role.pictures : sprite.pictures, cue.last + 2);
       sprite.firstKey = first ? cue.key : std::min(sprite.firstKey, cue.key);
       sprite.lastKey = std::max(sprite.lastKey, cue.key);
 

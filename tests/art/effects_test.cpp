@@ -70,10 +70,16 @@ TEST(Effects, AurasAndFlashesLeaveTheFightersVisible) {
   }
 }
 
+const engine::Instance& beamOriginOf(support::Casting& play) {
+  const engine::Instance* origin = play.world().first(play.self().side.beamOrigin);
+  if (origin == nullptr) throw std::runtime_error("the caster has no beam origin");
+  return *origin;
+}
+
 /// How far from the hands the beam first fails to shine, if it does so short of its head and of the picture's edge.
 std::optional<int> findGap(support::Casting& play, render::Compositor& compositor, const engine::Instance& head) {
   constexpr int radius = 300;
-  const Vec2 hands = play.world().first(play.self().side.beamOrigin)->position();
+  const Vec2 hands = beamOriginOf(play).position();
   engine::DrawList list;
   play.world().draw(list);
   list.view = engine::Box{-radius, -radius, radius, radius}.moved(hands);
@@ -100,7 +106,7 @@ double flareDistance(support::Casting& play, int direction) {
   const art::figures::Skeleton body = fit(shot.pose, art::figures::costumeOf(shot.look).build);
   const Vec2 wrists = art::mix(body.nearArm.end, body.farArm.end, 0.5);
   engine::Layer layer;
-  play.world().first(play.self().side.beamOrigin)->draw(layer);
+  beamOriginOf(play).draw(layer);
   const Vec2 flare = std::get<engine::SpriteDraw>(layer.at(0)).position - play.self().position();
   return std::hypot(flare.x - wrists.x * direction, flare.y - wrists.y);
 }

@@ -176,7 +176,9 @@ TEST_F(Damage, AMissedBoxBlocksItsKindForTenFramesAndOnlySide1sAreHeard) {
 TEST_F(Damage, ACinematicRemovesBoxesAndHoldsBlastsAndHidesARelease) {
   beginAs(Controller::side1);
   script("set p2.x 1250; key T down; key B down; run 2");
-  const engine::Instance& blast = *world().first(core::side2.blasts.flyingLeft);
+  const engine::Instance* flying = world().first(core::side2.blasts.flyingLeft);
+  ASSERT_NE(flying, nullptr) << "side 2's blast";
+  const engine::Instance& blast = *flying;
   const double x = blast.x;
   makeMeleeBox(p1(), Reaction::launch, {900, 400}, ball);
   fight().special = CameraMode::side2Cinematic;

@@ -108,6 +108,7 @@ TEST_F(Rounds, TheFlawlessCallFollowsTheWinCallOnlyAtFullHealth) {
 TEST_F(Rounds, AKnockOutInTheAirLosesTheFormAndRestartsTheCountOnLanding) {
   script("set p1.form 2; set p1.y 450; set p1.state PlayerState_Fly; run 1");
   tap(Key::Q);
+  ASSERT_NE(p1().sprite, nullptr);
   EXPECT_EQ(p1().sprite->name, "TavloDamage5");
   EXPECT_GT(runUntil([&] { return started(soundDead); }), 20) << "not before the fall to the floor";
   EXPECT_EQ(finishRound(), 300) << "five seconds at 60 frames a second";
@@ -118,7 +119,7 @@ TEST_F(Rounds, PausingAsTheRoundEndsDoesNotKeepTheDecidedRound) {
   run(299);
   tap(Key::Esc);
   run(2);
-  EXPECT_EQ(world().room().id, room::Fight_LocalVS);
+  ASSERT_EQ(world().room().id, room::Fight_LocalVS);
   EXPECT_TRUE(globals().round2);
   EXPECT_EQ(p2().hp, 100);
 }

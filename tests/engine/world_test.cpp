@@ -90,6 +90,7 @@ TEST_F(WorldTest, WhatAStepMakesStepsMovesAndCollidesInThatFrameAndWhatItRemoves
   a.once["contacts"] = [&] { touched = world.touches(a, parent); };
   EXPECT_THAT(run(), ElementsAre("a input", "doomed input", "a step", "shot step", "a contacts", "shot contacts"));
   EXPECT_TRUE(touched);
+  ASSERT_FALSE(world.creations().empty());
   EXPECT_EQ(world.creations().back().at, (Vec2{-30, 0}));
 }
 

@@ -55,6 +55,7 @@ TEST_F(Poses, SpritesAndSpeedsDifferByControllerAndForm) {
     fighter.form = each.form;
     fighter.action = each.pose;
     showPose(fighter);
+    ASSERT_NE(fighter.sprite, nullptr) << each.kind;
     EXPECT_EQ(fighter.sprite->name, each.sprite) << each.kind;
     EXPECT_EQ(fighter.clock.speed * each.framesPerTenPictures, 3000) << each.kind << ' ' << each.sprite;
   }
@@ -150,6 +151,7 @@ TEST_F(Poses, FightersFaceTheOpponentAndEachSideBreaksTheTieItsOwnWay) {
     fighter.action = each.pose;
     fighter.opponent().x = fighter.x + each.opponentAt;
     showPose(fighter);
+    ASSERT_NE(fighter.sprite, nullptr) << each.kind;
     EXPECT_EQ(fighter.sprite->name, each.sprite) << each.kind;
     EXPECT_EQ(fighter.mirror, each.mirror) << each.kind << ' ' << each.sprite;
   }

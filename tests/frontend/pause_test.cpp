@@ -63,6 +63,7 @@ TEST(Pause, NeitherAnAbandonedMatchNorItsMusicComesBack) {
   play.type("Enter T");
   play.click("VexaFace");
   play.click("VexaFace");
+  ASSERT_NE(play.director(), nullptr) << "no fight in " << play.room();
   EXPECT_EQ(play.p1().kind().name, "objVexa1");
   EXPECT_THAT(play.music(), ElementsAre("soundMusic2"));
 }

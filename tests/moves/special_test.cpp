@@ -107,8 +107,11 @@ TEST(Special, ABeamIsUnbrokenFromTheHandsToItsHead) {
     castAt(play, row, direction, {600, 1});
     play.runOutState();
     const core::Side& side = play.self().side;
-    const Vec2 hands = play.world().first(side.beamOrigin)->position();
-    const engine::Instance& head = *play.world().first(side.projectiles[row.routine.special() - 1].flying(direction));
+    const engine::Instance* origin = play.world().first(side.beamOrigin);
+    const engine::Instance* flying = play.world().first(side.projectiles[row.routine.special() - 1].flying(direction));
+    ASSERT_TRUE(origin && flying) << "the beam's origin and its head";
+    const Vec2 hands = origin->position();
+    const engine::Instance& head = *flying;
 
     for (int frame = 0; frame < 20; ++frame, play.run()) {
       std::vector<engine::Shape> shapes;
@@ -206,9 +209,9 @@ TEST(Special, AtTheOpponentsOwnXSide1ShootsLeftAndSide2Right) {
     play.arrange({900, floorY}, {900, ceilingY});
     play.enter(play.self().special(2));
     play.runOutState();
-    EXPECT_EQ(play.world().first(*play.self().side.specialParent)->velocity.x,
-              controller == Controller::side1 ? -30 : 30)
-        << "the row's speed of 30";
+    const engine::Instance* shot = play.world().first(*play.self().side.specialParent);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->velocity.x, controller == Controller::side1 ? -30 : 30) << "the row's speed of 30";
     EXPECT_EQ(play.runOutState(), 240) << "a miss holds its caster for the projectile's whole life";
   }
 }
@@ -231,12 +234,13 @@ TEST(Special, TheTwoThatNoTableNamesRunByName) {
     EXPECT_EQ(play.self().state, play.self().states.hold(expected.special));
     EXPECT_EQ(play.self().ki, 100) << "the cast's 200 less the special's price of 100";
     const engine::Instance* shot = play.world().first(play.self().side.projectiles[expected.special - 1].flyingRight);
-    ASSERT_NE(shot, nullptr);
+    ASSERT_TRUE(shot && shot->sprite);
     EXPECT_EQ(shot->sprite->name, expected.sprite);
 
     // The second form goes on casting the first form's.
-    EXPECT_TRUE(moves::findMoveState(play.self().special(expected.special))
-                    ->routine.name.starts_with("EnemyState_TavloTKVSpecial"));
+    const moves::MoveState* next = moves::findMoveState(play.self().special(expected.special));
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->routine.name.starts_with("EnemyState_TavloTKVSpecial"));
   }
 }
 

@@ -52,7 +52,9 @@ TEST_F(Network, TwoClientsSteerTheirOwnPlayersAndLeaveInAPuff) {
 
   second.close();
   ASSERT_TRUE(serveUntil([&] { return !world.exists(objEnemy); }));
-  EXPECT_EQ(world.first(oPuff)->position(), (engine::Vec2{1300, 704})) << "where the second player comes in";
+  const engine::Instance* puff = world.first(oPuff);
+  ASSERT_NE(puff, nullptr);
+  EXPECT_EQ(puff->position(), (engine::Vec2{1300, 704})) << "where the second player comes in";
   EXPECT_EQ(server.sockets().size(), 1);
 }
 

@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "engine/input.h"
+
 namespace driver {
 
 // clang-format off
@@ -18,6 +20,8 @@ inline constexpr auto padButtonNames = std::to_array<std::string_view>({
     "bottom", "left", "top", "right", "lshoulder", "rshoulder", "ltrigger", "rtrigger",
     "rstick", "start", "dup", "ddown", "dleft", "dright"});
 // clang-format on
+static_assert(keyNames.size() == engine::keyCount && padButtonNames.size() == engine::padButtonCount,
+              "a key or pad button without its name");
 
 /// Reads a command's words from left to right. `what` names the expected word in the BadLine that a bad one throws.
 class Words {

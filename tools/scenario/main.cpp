@@ -1,9 +1,11 @@
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <span>
 
 #include "art/paint.h"
+#include "driver/digests.h"
 #include "driver/driver.h"
 #include "render/compositor.h"
 
@@ -20,13 +22,52 @@ void shoot(render::Compositor& compositor, const engine::DrawList& list, const s
   }
 }
 
+/// Plays each scenario and writes the digests of its trace beside it, for the golden replay test to compare with.
+int writeDigests(std::span<char*> scenarios) {
+  for (const std::filesystem::path path : scenarios) {
+    std::ifstream file(path);
+    if (!file) {
+      std::cerr << "scenario: cannot read " << path.string() << '\n';
+      return 2;
+    }
+    driver::TraceLines lines;
+    std::ostream trace(&lines);
+    driver::Driver({.trace = &trace}).executeAll(file);
+    driver::TraceDigests digests;
+    for (const std::string& line : lines.lines()) digests.add(line);
+    digests.finish();
+
+    std::filesystem::path target = path;
+    target.replace_extension(".digests");
+    std::ofstream out(target);
+    out << "# The trace of " << path.filename().string() << ", " << driver::TraceDigests::blockFrames
+        << " frames a block: the digest of each field's column in the\n# block, and two letters of each frame's "
+        << "digest. Written by scenario --digests; the golden replay test compares\n# them with a new run.\n";
+    digests.write(out);
+    if (!out) {
+      std::cerr << "scenario: cannot write " << target.string() << '\n';
+      return 2;
+    }
+    std::cout << target.string() << ": " << lines.lines().size() << " frames\n";
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   constexpr int badInput = 2;
   const std::span arguments(argv + 1, argv + argc);
+  if (!arguments.empty() && std::string_view(arguments[0]) == "--digests") {
+    try {
+      return writeDigests(arguments.subspan(1));
+    } catch (const driver::BadLine& error) {
+      std::cerr << "scenario: " << error.what() << '\n';
+      return badInput;
+    }
+  }
   if (arguments.size() > 1) {
-    std::cerr << "usage: scenario [FILE]\n";
+    std::cerr << "usage: scenario [FILE] | scenario --digests FILE...\n";
     return badInput;
   }
 

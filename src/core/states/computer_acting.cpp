@@ -48,7 +48,7 @@ StateIndex punishChargeFromTheAir(const Fighter& self) {
 bool closeInOnFoot(Fighter& self) {
   const Fighter& opponent = self.opponent();
   if (less(opponent.y, self.y)) {
-    if (opponent.state == PlayerState_Fly) {
+    if (opponent.state == opponent.states.fly) {
       jump(self);
       self.state = IA_Fly;
       return true;
@@ -136,7 +136,7 @@ void moveToPlayer(Fighter& self) {
 
   const Fighter& opponent = self.opponent();
   if (self.grounded && opponent.grounded &&
-      (opponent.state == PlayerState_Ki || self.fight.world.exists(objSpecial_Parent))) {
+      (opponent.state == opponent.states.ki || self.fight.world.exists(objSpecial_Parent))) {
     jump(self);
   }
   self.action = poseByFooting(self);

@@ -45,21 +45,15 @@ void airBlockDamage(Fighter& self) {
 }
 
 void flinch(Fighter& self) {
-  const ReactionSpeeds& speeds = react(self, Reaction::flinch);
-  self.xspeed = speeds.across * self.drift();
-  self.yspeed = speeds.down;
+  push(self, react(self, Reaction::flinch));
 }
 
 void knockback(Fighter& self) {
-  const ReactionSpeeds& speeds = react(self, Reaction::knockback);
-  self.xspeed = speeds.across * self.drift();
-  self.yspeed = speeds.down;
+  push(self, react(self, Reaction::knockback));
 }
 
 void launch(Fighter& self) {
-  const ReactionSpeeds& speeds = react(self, Reaction::launch);
-  self.xspeed = speeds.across * self.drift();
-  self.yspeed = speeds.down;
+  push(self, react(self, Reaction::launch));
 }
 
 void spike(Fighter& self) {
@@ -67,8 +61,7 @@ void spike(Fighter& self) {
   if (self.grounded) {
     bounceOffFloor(self, !self.fight.world.exists(objSpecialWall));
   } else {
-    self.xspeed += speeds.across * self.drift();
-    self.yspeed += speeds.down;
+    push(self, speeds);
   }
 }
 

@@ -9,9 +9,7 @@ void flinch(Fighter& self) {
   enterHurtPose(self, Reaction::flinch);
   yieldCamera(self);
   if (self.fight.isLive()) {
-    const ReactionSpeeds& speeds = reactionSpeedsOf(self, Reaction::flinch);
-    self.xspeed = speeds.across * self.drift();
-    self.yspeed = speeds.down;
+    push(self, reactionSpeedsOf(self, Reaction::flinch));
   } else if (!rulesOf(self).flinchDriftsInCinematic) {
     self.halt();
   }
@@ -20,19 +18,15 @@ void flinch(Fighter& self) {
 void knockback(Fighter& self) {
   const ReactionSpeeds& speeds = reactionSpeedsOf(self, Reaction::knockback);
   enterHurtPose(self, Reaction::knockback);
-  self.yspeed = speeds.down;
-  if (self.fight.isLive()) self.xspeed += speeds.across * self.drift();
+  speeds.down.apply(self.yspeed);
+  if (self.fight.isLive()) speeds.across.apply(self.xspeed, self.drift());
   yieldCamera(self);
 }
 
 void launch(Fighter& self) {
   enterHurtPose(self, Reaction::launch);
   self.halt();
-  if (self.fight.isLive()) {
-    const ReactionSpeeds& speeds = reactionSpeedsOf(self, Reaction::launch);
-    self.xspeed = speeds.across * self.drift();
-    self.yspeed = speeds.down;
-  }
+  if (self.fight.isLive()) push(self, reactionSpeedsOf(self, Reaction::launch));
   yieldCamera(self);
 }
 
@@ -46,9 +40,7 @@ void spike(Fighter& self) {
   if (self.grounded) {
     bounceOffFloor(self, !(rules.spikeDustWaitsForLast && self.fight.world.exists(objGroundHit)));
   } else {
-    const ReactionSpeeds& speeds = reactionSpeedsOf(self, Reaction::spike);
-    self.xspeed = speeds.across * self.drift();
-    self.yspeed = speeds.down;
+    push(self, reactionSpeedsOf(self, Reaction::spike));
   }
 }
 

@@ -143,9 +143,9 @@ void decide(Fighter& self, int slot) {
     case core::chargeTimer: chosen = afterCharging(self); break;
     default: return;
   }
-  // No chosen state has the flinch pose, so whatever runs next does its entry work, even if it is running already.
-  // That is also how a roll with no outcome comes to be made again.
-  if (slot != core::chargeTimer) self.action = core::Pose::flinch;
+  // Whatever runs next does its entry work, even a state that is running already: so a roll with no outcome is made
+  // again.
+  if (slot != core::chargeTimer) self.forgetPose();
   if (chosen != core::noState) self.state = chosen;
 }
 

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "support/fixture.h"
+#include "support/play.h"
+
+namespace core {
+namespace {
+
+Controller controllerNamed(const std::string& name) {
+  if (name == "side1") return Controller::side1;
+  if (name == "side2") return Controller::side2;
+  if (name == "computer") return Controller::computer;
+  throw std::invalid_argument("no controller " + name);
+}
+
+Reaction reactionNamed(const std::string& name) {
+  if (name == "flinch") return Reaction::flinch;
+  if (name == "knockback") return Reaction::knockback;
+  if (name == "launch") return Reaction::launch;
+  if (name == "spike") return Reaction::spike;
+  throw std::invalid_argument("no reaction " + name);
+}
+
+/// A speed that a reaction sets, or adds to, in each frame.
+struct Written {
+  bool adds;
+  double by;
+
+  double after(int frames, double before) const { return adds ? before + frames * by : by; }
+};
+
+Written writtenAt(const support::FixtureRow& row, std::size_t field) {
+  if (row[field] != "sets" && row[field] != "adds") throw std::invalid_argument("neither sets nor adds: " + row[field]);
+  return {.adds = row[field] == "adds", .by = std::stod(row[field + 1])};
+}
+
+/// The fighter hangs in the air, already moving, with the opponent on one side, and is put into the reaction.
+TEST(ReactionSpeeds, EachControllersReactionsMoveTheFighterAsTheWrittenTablesSay) {
+  constexpr double acrossBefore = 2;
+  constexpr double downBefore = 3;
+  const std::vector<support::FixtureRow> rows = support::readFixture(REACTION_SPEEDS);
+  ASSERT_EQ(rows.size(), 12U) << "four reactions of three controllers";
+  for (const support::FixtureRow& row : rows) {
+    ASSERT_EQ(row.size(), 6U) << "line " << row.line;
+    const Controller controller = controllerNamed(row[0]);
+    const Reaction reaction = reactionNamed(row[1]);
+    const Written across = writtenAt(row, 2);
+    const Written down = writtenAt(row, 4);
+    for (const int opponentSide : {left, right}) {
+      support::Play play;
+      play.begin(Character::Plom, Character::Ulrem,
+                 controller == Controller::computer ? Controller::computer : Controller::side2);
+      Fighter& self = controller == Controller::side1 ? play.p1() : play.p2();
+      Fighter& opponent = self.opponent();
+      for (int slot = 0; slot < engine::Timers::slots; ++slot) self.timers.stop(slot);
+      self.place({800, 500});
+      opponent.place({800 + opponentSide * 300.0, opponent.y});
+      self.state = self.states.reaction(reaction);
+      self.xspeed = acrossBefore * -opponentSide;
+      self.yspeed = downBefore;
+      for (int frame = 1; frame <= 2; ++frame) {
+        play.run();
+        const std::string where = "line " + std::to_string(row.line) + ": " + row[0] + " " + row[1] + ", frame " +
+                                  std::to_string(frame) + ", opponent to the " +
+                                  (opponentSide == left ? "left" : "right");
+        ASSERT_EQ(self.state, self.states.reaction(reaction)) << where;
+        ASSERT_FALSE(self.grounded) << where;
+        EXPECT_NEAR(self.xspeed * -opponentSide, across.after(frame, acrossBefore), 1e-9) << where << ", across";
+        EXPECT_NEAR(self.yspeed, down.after(frame, downBefore), 1e-9) << where << ", down";
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace core

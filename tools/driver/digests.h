@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <map>
+#include <optional>
+#include <streambuf>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace driver {
+
+/// The fields of one line of the trace, by name ("p1.xspeed"), each with its text as the trace gives it. A list, such
+/// as the instances made, is one field.
+std::vector<std::pair<std::string, std::string>> traceFields(std::string_view line);
+
+/// What a stored copy keeps of a trace to tell, in a later run, the first frame and the fields in which play has
+/// changed: for each block of frames a digest of each field's column, and a short digest of each frame.
+class TraceDigests {
+ public:
+  static constexpr int blockFrames = 1000;
+
+  struct Block {
+    long long firstFrame = 0;
+    long long lastFrame = 0;
+    /// In the order in which the trace first names them.
+    std::vector<std::pair<std::string, std::uint32_t>> columns;
+    std::string frames;  ///< Two letters a frame.
+  };
+
+  /// A line of the trace, in order.
+  void add(std::string_view line);
+  /// Closes the last block, which may be shorter than the others.
+  void finish();
+  const std::vector<Block>& blocks() const { return blocks_; }
+
+  void write(std::ostream& out) const;
+  /// Throws std::runtime_error on a line that it cannot read.
+  static TraceDigests read(std::istream& in);
+
+ private:
+  struct Column {
+    std::string name;
+    std::uint64_t hash;
+  };
+  void closeBlock();
+
+  std::vector<Block> blocks_;
+  std::vector<Column> open_;
+  std::map<std::string, std::size_t, std::less<>> openIndex_;
+  std::string openFrames_;
+  long long firstFrame_ = 0;
+  long long lastFrame_ = 0;
+  int linesInBlock_ = 0;
+};
+
+/// Where a finished trace first plays otherwise than the stored digests, with the trace's own lines at hand to show
+/// the new values; nothing when it plays the same.
+std::optional<std::string> firstDifference(const TraceDigests& stored, const TraceDigests& played,
+                                           const std::vector<std::string>& playedLines);
+
+/// Collects the lines written to it, for a driver's trace.
+class TraceLines : public std::streambuf {
+ public:
+  const std::vector<std::string>& lines() const { return lines_; }
+
+ protected:
+  int_type overflow(int_type character) override;
+  std::streamsize xsputn(const char* text, std::streamsize count) override;
+
+ private:
+  std::vector<std::string> lines_;
+  std::string partial_;
+};
+
+}  // namespace driver
