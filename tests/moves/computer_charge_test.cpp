@@ -1,9 +1,12 @@
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/screen_shake.h"
+#include "core/states/shared_states.h"
+#include "fighters/computer/decisions.h"
 #include "moves/aura.h"
 #include "moves/casting.h"
 #include "moves/sprites.h"
@@ -106,6 +109,37 @@ TEST(ComputerCharge, EveryRowRaisesItsAuraAndSoundOnItsPictureAndEndsAtFullKi) {
       play.run();
       EXPECT_EQ(caster.state, caster.states.normal) << at << ": end at full ki";
       EXPECT_EQ(core::hasChargeAura(caster), row[8] == "no") << at << ": removes " << row[8];
+    }
+  }
+}
+
+// Started from the ground state, so that storing the charge shows.
+TEST(ComputerCharge, EveryChargeEndsAsTheWrittenDecisionSays) {
+  const std::vector<support::FixtureRow> rows = support::readFixture(MOVE_FIXTURES "/computer_charge_ends.txt");
+  ASSERT_FALSE(rows.empty());
+  for (const core::LookInfo& look : core::looks) {
+    Casting play(Controller::computer, look.look);
+    Fighter& self = play.self();
+    Fighter& foe = play.foe();
+    const core::MoveTable& own = self.moves;
+    const std::map<std::string, core::StateIndex> moves{{"attack", own.attack},
+                                                        {"airattack", own.airattack},
+                                                        {"flyattack", own.flyattack},
+                                                        {"Charge", own.charge},
+                                                        {"-", core::IA_Normal}};
+    for (const support::FixtureRow& row : rows) {
+      self.state = core::IA_Normal;
+      self.yspeed = 0;
+      self.ki = std::stod(row[1]);
+      self.grounded = row[2] == "ground";
+      foe.grounded = row[3] == "ground";
+      foe.moveTo(self.position() + engine::Vec2{core::bodyBox.width() + std::stod(row[0]), std::stod(row[4])});
+      fighters::decide(self, core::chargeTimer);
+      const auto move = moves.find(row[5]);
+      const std::string at = "computer_charge_ends.txt:" + std::to_string(row.line) + " " +
+                             std::string(self.kind().name) + " form " + std::to_string(look.form);
+      EXPECT_EQ(self.state, move != moves.end() ? move->second : core::findSharedStateNamed(row[5])) << at << ": next";
+      EXPECT_NEAR(self.yspeed, row[6] == "-" ? 0 : std::stod(row[6]), 1e-5) << at << ": yspeed";
     }
   }
 }
