@@ -44,7 +44,7 @@ struct MeleeRow {
   int endPicture;
   std::string drift;
   double rise;
-  std::string window, pace, turns, pin, exit, blink;
+  std::string window, pace, turns, pin, exit, blink, combo;
 
   /// The frames after the entry frame on which a picture comes, at the pose's speed in the form.
   int frameOf(int picture, int form) const { return picture * 60 / std::stoi(ofForm(speeds, form)); }
@@ -73,7 +73,8 @@ std::vector<MeleeRow> meleeRows() {
                     f[15],
                     f[16],
                     f[17],
-                    f[18]});
+                    f[18],
+                    f[19]});
   }
   return rows;
 }
@@ -122,6 +123,7 @@ TEST(ComputerMelee, EveryRowMakesItsBoxDriftsAndLeavesOnItsPictures) {
         self.xspeed = 0;
         self.ki = 150;
         self.timers.stop(comboTimer);
+        self.combo = 3;
         const int mirrorBefore = self.mirror;
         self.state = row.index;
 
@@ -144,6 +146,7 @@ TEST(ComputerMelee, EveryRowMakesItsBoxDriftsAndLeavesOnItsPictures) {
               EXPECT_EQ(self.mirror, mirrorBefore) << at << ": mirror kept";
             }
             EXPECT_EQ(static_cast<int>(self.action), row.pose) << at << ": pose";
+            EXPECT_EQ(self.combo, row.combo == "clears" ? 0 : 3) << at << ": combo";
           }
           if (const auto* box = duel.newBox(); box && seen.boxFrame < 0) {
             seen.boxFrame = frame;
@@ -226,6 +229,22 @@ TEST(ComputerMelee, EveryPinHoldsUntilItsWrittenStateOrPose) {
   }
 }
 
+// A standing opponent gathers its fall in every frame; the pin takes it away again.
+TEST(ComputerMelee, EveryPinHoldsTheOpponentFromTheFirstFrame) {
+  for (const MeleeRow& row : meleeRows()) {
+    if (row.pin == "open") continue;  // The written tables leave the hold to the game.
+    const std::string at = where(row, 0, right) + ": pin " + row.pin;
+    Duel duel(Controller::computer, lookOf(moves::findMoveState(row.index)->routine.character));
+    Fighter& foe = duel.foe();
+    duel.self().state = row.index;
+    for (int frame = 0; frame < 2; ++frame) {
+      duel.run();
+      const bool held = row.pin == "entry" ? frame == 0 : row.pin != "-";
+      EXPECT_EQ(foe.yspeed, held ? 0 : Fighter::grav) << at << ", frame " << frame;
+    }
+  }
+}
+
 TEST(ComputerMelee, EveryRowHoldsBackInACinematicWhatItsLayoutSays) {
   for (const MeleeRow& row : meleeRows()) {
     const std::string at = where(row, 0, right) + ", pace " + row.pace;
@@ -304,7 +323,7 @@ TEST(ComputerMelee, EveryFollowUpIsTheWrittenChoice) {
         seen.insert(self.state);
       }
       EXPECT_EQ(seen, expected) << "computer_follow_up.txt:" << row.line << " " << state.routine.name << " form "
-                                << look.form << " (" << row[7] << ")";
+                                << look.form << ": next (" << row[7] << ")";
     }
   }
 }
