@@ -276,8 +276,8 @@ TEST(ComputerMelee, EveryRowHoldsBackInACinematicWhatItsLayoutSays) {
   }
 }
 
-/// The state that a name of the follow-up fixture stands for, in the fighter's present form.
-StateIndex stateNamed(const std::string& name, const Fighter& self, StateIndex move) {
+/// The state that a name of the follow-up fixture stands for, in the form.
+StateIndex stateNamed(const std::string& name, const Fighter& self, int form, StateIndex move) {
   static const std::map<std::string, StateIndex MoveTable::*> fields{
       {"attack", &MoveTable::attack},         {"attack2", &MoveTable::attack2},
       {"attack3", &MoveTable::attack3},       {"attack4", &MoveTable::attack4},
@@ -286,7 +286,7 @@ StateIndex stateNamed(const std::string& name, const Fighter& self, StateIndex m
       {"airattack3", &MoveTable::airattack3}, {"flyattack", &MoveTable::flyattack},
       {"flyattack2", &MoveTable::flyattack2}, {"flyattack3", &MoveTable::flyattack3}};
   if (name == "stays") return move;
-  if (name.size() == 2 && name[0] == 'S') return self.special(name[1] - '0');
+  if (name.size() == 2 && name[0] == 'S') return self.moves.special(form, name[1] - '0');
   if (const auto field = fields.find(name); field != fields.end()) return self.moves.*field->second;
   const StateIndex shared = findSharedStateNamed(name);
   EXPECT_NE(shared, noState) << name;
@@ -304,7 +304,7 @@ TEST(ComputerMelee, EveryFollowUpIsTheWrittenChoice) {
     const bool hasForms = formMaxOf(look.character) > 0;
     for (const support::FixtureRow& row : rows) {
       if ((row[1] == "forms" && !hasForms) || (row[1] == "one-form" && hasForms)) continue;
-      const StateIndex move = stateNamed(row[0], self, noState);
+      const StateIndex move = stateNamed(row[0], self, look.form, noState);
       const moves::MoveState& state = *moves::findMoveState(move);
       self.ki = std::stod(row[3]);
       self.grounded = row[4] == "ground";
@@ -313,7 +313,7 @@ TEST(ComputerMelee, EveryFollowUpIsTheWrittenChoice) {
       self.action = state.cues[0].pose;
 
       std::set<StateIndex> expected;
-      for (const std::string& name : listOf(row[7])) expected.insert(stateNamed(name, self, move));
+      for (const std::string& name : listOf(row[7])) expected.insert(stateNamed(name, self, look.form, move));
       std::set<StateIndex> seen;
       // Even the rarest of four comes within 200 picks; past 24 an unwritten one would have shown.
       for (int trial = 0; trial < 200 && (trial < 24 || seen != expected); ++trial) {
