@@ -9,7 +9,9 @@
 #include "fighters/computer/decisions.h"
 #include "moves/aura.h"
 #include "moves/casting.h"
+#include "moves/charge.h"
 #include "moves/sprites.h"
+#include "moves/transformation.h"
 #include "support/fixture.h"
 
 // The computer's charges and transformations against the written tables, converted into fixtures, played frame by
@@ -67,11 +69,12 @@ std::string spriteOf(const engine::World::Creation* made) {
 
 TEST(ComputerCharge, EveryRowRaisesItsAuraAndSoundOnItsPictureAndEndsAtFullKi) {
   const std::vector<support::FixtureRow> rows = support::readFixture(MOVE_FIXTURES "/computer_charges.txt");
-  ASSERT_FALSE(rows.empty());
+  ASSERT_EQ(rows.size(), moves::computerCharges().size()) << "a row for every charge";
   for (const support::FixtureRow& row : rows) {
     const moves::MoveState* state = moves::findMoveState(std::stoi(row[1]));
     ASSERT_NE(state, nullptr) << "computer_charges.txt:" << row.line << " " << row[0];
     ASSERT_EQ(state->routine.name, row[0]) << "computer_charges.txt:" << row.line << " index";
+    if (row[2] == "open") continue;
     const core::Character character = state->routine.character;
     for (int form = 0; form <= core::formMaxOf(character); ++form) {
       const std::string at =
@@ -146,12 +149,13 @@ TEST(ComputerCharge, EveryChargeEndsAsTheWrittenDecisionSays) {
 
 TEST(ComputerTransformation, EveryRowFlashesAndEndsOnItsPictures) {
   const std::vector<support::FixtureRow> rows = support::readFixture(MOVE_FIXTURES "/computer_transformations.txt");
-  ASSERT_FALSE(rows.empty());
+  ASSERT_EQ(rows.size(), moves::computerTransformations().size()) << "a row for every transformation";
   for (const support::FixtureRow& row : rows) {
     const std::string at = "computer_transformations.txt:" + std::to_string(row.line) + " " + row[0];
     const moves::MoveState* state = moves::findMoveState(std::stoi(row[1]));
     ASSERT_NE(state, nullptr) << at;
     ASSERT_EQ(state->routine.name, row[0]) << at << ": index";
+    if (row[2] == "open") continue;
     Casting play(Controller::computer, core::lookOf(state->routine.character, 0));
     Fighter& caster = play.self();
     constexpr double ki = 150;
