@@ -293,37 +293,72 @@ StateIndex stateNamed(const std::string& name, const Fighter& self, int form, St
   return shared;
 }
 
+/// Puts the fighters in the situation of a follow-up row, at the last picture of its move, and returns the move.
+const moves::MoveState& arrange(Duel& duel, const support::FixtureRow& row, int form) {
+  Fighter& self = duel.self();
+  const moves::MoveState& state = *moves::findMoveState(stateNamed(row[0], self, form, noState));
+  self.ki = std::stod(row[3]);
+  self.grounded = row[4] == "ground";
+  duel.foe().grounded = row[5] == "ground";
+  duel.foe().moveTo(self.position() + engine::Vec2{bodyBox.width() + std::stod(row[2]), std::stod(row[6])});
+  self.action = state.cues[0].pose;
+  return state;
+}
+
+StateIndex takeExit(Fighter& self, const moves::MoveState& state) {
+  self.clock.restart(state.cues[0].last);
+  self.state = state.routine.index;
+  state.run(self);
+  return self.state;
+}
+
+bool appliesTo(const support::FixtureRow& row, Character character) {
+  const bool hasForms = formMaxOf(character) > 0;
+  return !((row[1] == "forms" && !hasForms) || (row[1] == "one-form" && hasForms));
+}
+
+std::string followUpLine(const support::FixtureRow& row, const moves::MoveState& state, int form) {
+  return "computer_follow_up.txt:" + std::to_string(row.line) + " " + std::string(state.routine.name) + " form " +
+         std::to_string(form) + ": next (" + row[7] + ")";
+}
+
 // Every fighter in every form, in each situation of the fixture: every state that can come next comes, and no other.
 TEST(ComputerMelee, EveryFollowUpIsTheWrittenChoice) {
   const std::vector<support::FixtureRow> rows = support::readFixture(MOVE_FIXTURES "/computer_follow_up.txt");
   ASSERT_FALSE(rows.empty());
   for (const LookInfo& look : looks) {
     Duel duel(Controller::computer, look.look);
-    Fighter& self = duel.self();
-    Fighter& foe = duel.foe();
-    const bool hasForms = formMaxOf(look.character) > 0;
     for (const support::FixtureRow& row : rows) {
-      if ((row[1] == "forms" && !hasForms) || (row[1] == "one-form" && hasForms)) continue;
-      const StateIndex move = stateNamed(row[0], self, look.form, noState);
-      const moves::MoveState& state = *moves::findMoveState(move);
-      self.ki = std::stod(row[3]);
-      self.grounded = row[4] == "ground";
-      foe.grounded = row[5] == "ground";
-      foe.moveTo(self.position() + engine::Vec2{bodyBox.width() + std::stod(row[2]), std::stod(row[6])});
-      self.action = state.cues[0].pose;
-
+      if (!appliesTo(row, look.character)) continue;
+      const moves::MoveState& state = arrange(duel, row, look.form);
       std::set<StateIndex> expected;
-      for (const std::string& name : listOf(row[7])) expected.insert(stateNamed(name, self, look.form, move));
+      for (const std::string& name : listOf(row[7])) {
+        expected.insert(stateNamed(name, duel.self(), look.form, state.routine.index));
+      }
       std::set<StateIndex> seen;
       // Even the rarest of four comes within 200 picks; past 24 an unwritten one would have shown.
       for (int trial = 0; trial < 200 && (trial < 24 || seen != expected); ++trial) {
-        self.clock.restart(state.cues[0].last);
-        self.state = move;
-        state.run(self);
-        seen.insert(self.state);
+        seen.insert(takeExit(duel.self(), state));
       }
-      EXPECT_EQ(seen, expected) << "computer_follow_up.txt:" << row.line << " " << state.routine.name << " form "
-                                << look.form << ": next (" << row[7] << ")";
+      EXPECT_EQ(seen, expected) << followUpLine(row, state, look.form);
+    }
+  }
+}
+
+// 200 picks an outcome: a share 30 % off is five spreads out, and an outcome listed twice is further off than that.
+TEST(ComputerMelee, EveryFollowUpIsAnEvenPick) {
+  constexpr int picksEach = 200;
+  for (const Look look : {Look::Tavlo, Look::Vexa}) {
+    Duel duel(Controller::computer, look);
+    for (const support::FixtureRow& row : support::readFixture(MOVE_FIXTURES "/computer_follow_up.txt")) {
+      if (!appliesTo(row, infoOf(look).character)) continue;
+      const moves::MoveState& state = arrange(duel, row, 0);
+      const std::vector<std::string> outcomes = listOf(row[7]);
+      std::map<StateIndex, int> counts;
+      for (int pick = 0; pick < picksEach * std::ssize(outcomes); ++pick) ++counts[takeExit(duel.self(), state)];
+      for (const auto& [outcome, count] : counts) {
+        EXPECT_NEAR(count, picksEach, 0.3 * picksEach) << followUpLine(row, state, 0) << ", " << outcome;
+      }
     }
   }
 }
