@@ -97,7 +97,10 @@ TEST(ComputerMelee, EveryRowIsAWrittenScript) {
 /// What one play of a move showed, frame by frame from its entry frame.
 struct Seen {
   int boxFrame = -1;
-  const engine::World::Creation* box = nullptr;
+  /// The box as it was made: it may be gone by the next frame.
+  std::string boxKind, boxSprite;
+  engine::Vec2 boxAt;
+  int boxOwnMirror = 0;
   engine::Vec2 boxFrom;  ///< The fighter's position and mirror on that frame.
   int boxMirror = 0;
   int exitFrame = -1;
@@ -150,7 +153,10 @@ TEST(ComputerMelee, EveryRowMakesItsBoxDriftsAndLeavesOnItsPictures) {
           }
           if (const auto* box = duel.newBox(); box && seen.boxFrame < 0) {
             seen.boxFrame = frame;
-            seen.box = box;
+            seen.boxKind = box->instance->kind().name;
+            seen.boxSprite = box->instance->sprite->name;
+            seen.boxAt = box->at;
+            seen.boxOwnMirror = box->instance->mirror;
             seen.boxFrom = self.position();
             seen.boxMirror = self.mirror;
           }
@@ -163,12 +169,12 @@ TEST(ComputerMelee, EveryRowMakesItsBoxDriftsAndLeavesOnItsPictures) {
         EXPECT_EQ(seen.boxFrame, row.frameOf(row.boxPicture, form)) << at << ": box picture " << row.boxPicture;
         EXPECT_EQ(seen.exitFrame, last) << at << ": end picture " << row.endPicture;
         if (seen.exitFrame != last) continue;
-        if (seen.box) {
-          EXPECT_EQ(seen.box->instance->kind().name, row.kind) << at << ": box kind";
-          EXPECT_EQ(seen.box->instance->sprite->name, ofForm(row.sprites, form)) << at << ": box sprite";
-          EXPECT_DOUBLE_EQ(seen.box->at.x, seen.boxFrom.x - row.ahead * seen.boxMirror) << at << ": box K";
-          EXPECT_DOUBLE_EQ(seen.box->at.y, seen.boxFrom.y + row.down) << at << ": box D";
-          EXPECT_EQ(seen.box->instance->mirror, seen.boxMirror) << at << ": box mirror";
+        if (seen.boxFrame >= 0) {
+          EXPECT_EQ(seen.boxKind, row.kind) << at << ": box kind";
+          EXPECT_EQ(seen.boxSprite, ofForm(row.sprites, form)) << at << ": box sprite";
+          EXPECT_DOUBLE_EQ(seen.boxAt.x, seen.boxFrom.x - row.ahead * seen.boxMirror) << at << ": box K";
+          EXPECT_DOUBLE_EQ(seen.boxAt.y, seen.boxFrom.y + row.down) << at << ": box D";
+          EXPECT_EQ(seen.boxOwnMirror, seen.boxMirror) << at << ": box mirror";
         }
 
         // The drift goes the way that the move was facing: toward the opponent if it turns to it.
