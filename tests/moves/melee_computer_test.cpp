@@ -148,6 +148,8 @@ TEST(ComputerMelee, EveryRowMakesItsBoxDriftsAndLeavesOnItsPictures) {
             if (!turnsMirror) {
               EXPECT_EQ(self.mirror, mirrorBefore) << at << ": mirror kept";
             }
+            EXPECT_EQ(self.drift(), row.turns == "mirror" ? -direction : toward)
+                << at << ": facing (turns " << row.turns << ")";
             EXPECT_EQ(static_cast<int>(self.action), row.pose) << at << ": pose";
             EXPECT_EQ(self.combo, row.combo == "clears" ? 0 : 3) << at << ": combo";
           }
