@@ -1,12 +1,375 @@
+#include <map>
 #include <set>
+#include <sstream>
+#include <string>
 #include <vector>
 
+#include "core/states/shared_states.h"
+#include "moves/computer_melee.h"
 #include "moves/melee_duel.h"
+#include "support/fixture.h"
 
 namespace {
 
 using namespace core;
 using support::Duel;
+
+// The written move tables, converted into fixtures. Each row names its script, so a failure names the fixture line,
+// the routine and the field.
+
+/// A list of the fixture, apart by commas (or slashes).
+std::vector<std::string> listOf(const std::string& field, char apart = ',') {
+  std::vector<std::string> items;
+  std::istringstream in(field);
+  for (std::string item; std::getline(in, item, apart);) items.push_back(item);
+  return items;
+}
+
+/// One value for each form, or one for all of them.
+const std::string& ofForm(const std::vector<std::string>& values, int form) {
+  return values.size() == 1 ? values[0] : values.at(form);
+}
+
+struct MeleeRow {
+  int line;
+  std::string script;
+  StateIndex index;
+  std::string move;
+  int pose;
+  std::vector<std::string> speeds;
+  std::string kind;
+  int boxPicture;
+  std::vector<std::string> sprites;
+  double ahead, down;
+  int endPicture;
+  std::string drift;
+  double rise;
+  std::string window, pace, turns, pin, exit, blink, combo;
+
+  /// The frames after the entry frame on which a picture comes, at the pose's speed in the form.
+  int frameOf(int picture, int form) const { return picture * 60 / std::stoi(ofForm(speeds, form)); }
+  double driftSpeed() const { return drift == "0" ? 0 : std::stod(drift.substr(0, 3)); }
+};
+
+std::vector<MeleeRow> meleeRows() {
+  std::vector<MeleeRow> rows;
+  for (const support::FixtureRow& f : support::readFixture(MOVE_FIXTURES "/computer_melee.txt")) {
+    rows.push_back({f.line,
+                    f[0],
+                    std::stoi(f[1]),
+                    f[2],
+                    std::stoi(f[3]),
+                    listOf(f[4], '/'),
+                    f[5],
+                    std::stoi(f[6]),
+                    listOf(f[7]),
+                    std::stod(f[8]),
+                    std::stod(f[9]),
+                    std::stoi(f[10]),
+                    f[11],
+                    std::stod(f[12]),
+                    f[13],
+                    f[14],
+                    f[15],
+                    f[16],
+                    f[17],
+                    f[18],
+                    f[19]});
+  }
+  return rows;
+}
+
+std::string where(const MeleeRow& row, int form, int direction) {
+  return "computer_melee.txt:" + std::to_string(row.line) + " " + row.script + " form " + std::to_string(form) +
+         (direction == right ? ", opponent to the right" : ", opponent to the left");
+}
+
+TEST(ComputerMelee, EveryRowIsAWrittenScript) {
+  const std::vector<MeleeRow> rows = meleeRows();
+  ASSERT_EQ(rows.size(), 12U * characterCount);
+  for (const MeleeRow& row : rows) {
+    const moves::MoveState* state = moves::findMoveState(row.index);
+    ASSERT_NE(state, nullptr) << "computer_melee.txt:" << row.line << " " << row.script;
+    EXPECT_EQ(state->routine.name, row.script) << "computer_melee.txt:" << row.line << " index";
+  }
+}
+
+/// What one play of a move showed, frame by frame from its entry frame.
+struct Seen {
+  int boxFrame = -1;
+  /// The box as it was made: it may be gone by the next frame.
+  std::string boxKind, boxSprite;
+  engine::Vec2 boxAt;
+  int boxOwnMirror = 0;
+  engine::Vec2 boxFrom;  ///< The fighter's position and mirror on that frame.
+  int boxMirror = 0;
+  int exitFrame = -1;
+  std::vector<double> xspeeds, yspeeds;
+  std::vector<int> windows;
+};
+
+// Both fighters hover, so that a blink or a box below the feet meets no floor.
+TEST(ComputerMelee, EveryRowMakesItsBoxDriftsAndLeavesOnItsPictures) {
+  for (const MeleeRow& row : meleeRows()) {
+    const Character character = moves::findMoveState(row.index)->routine.character;
+    for (int form = 0; form <= formMaxOf(character); ++form) {
+      for (const int direction : {left, right}) {
+        const std::string at = where(row, form, direction);
+        Duel duel(Controller::computer, lookOf(character, form), direction);
+        duel.hoverBoth();
+        Fighter& self = duel.self();
+        for (int slot = 0; slot < engine::Timers::slots; ++slot) self.timers.stop(slot);
+        Fighter& foe = duel.foe();
+        // Turned away from the opponent before, so that each turn shows.
+        self.look(-direction);
+        self.facing = -self.side.facingSign * direction;
+        self.xspeed = 0;
+        self.ki = 150;
+        self.timers.stop(comboTimer);
+        self.combo = 3;
+        const int mirrorBefore = self.mirror;
+        self.state = row.index;
+
+        Seen seen;
+        int toward = 0;  // The way to the opponent after the entry frame, which a finisher's blink may change.
+        const int last = row.frameOf(row.endPicture, form);
+        for (int frame = 0; frame <= last + 1 && seen.exitFrame < 0; ++frame) {
+          duel.run();
+          if (frame == 0 && !row.blink.empty() && row.blink != "-") {
+            const std::vector<std::string> blink = listOf(row.blink);
+            const double dy = blink[1].ends_with('m') ? std::stod(blink[1]) * self.mirror : std::stod(blink[1]);
+            EXPECT_DOUBLE_EQ(self.x, foe.x + std::stod(blink[0]) * self.mirror) << at << ": blink x";
+            EXPECT_DOUBLE_EQ(self.y, foe.y + dy) << at << ": blink y";
+          }
+          if (frame == 0) {
+            toward = foe.x > self.x ? right : left;
+            const bool turnsMirror = row.turns != "facing";
+            EXPECT_EQ(self.ahead(), turnsMirror ? toward : -direction) << at << ": mirror (turns " << row.turns << ")";
+            if (!turnsMirror) {
+              EXPECT_EQ(self.mirror, mirrorBefore) << at << ": mirror kept";
+            }
+            EXPECT_EQ(self.drift(), row.turns == "mirror" ? -direction : toward)
+                << at << ": facing (turns " << row.turns << ")";
+            EXPECT_EQ(static_cast<int>(self.action), row.pose) << at << ": pose";
+            EXPECT_EQ(self.combo, row.combo == "clears" ? 0 : 3) << at << ": combo";
+          }
+          if (const auto* box = duel.newBox(); box && seen.boxFrame < 0) {
+            seen.boxFrame = frame;
+            seen.boxKind = box->instance->kind().name;
+            seen.boxSprite = box->instance->sprite->name;
+            seen.boxAt = box->at;
+            seen.boxOwnMirror = box->instance->mirror;
+            seen.boxFrom = self.position();
+            seen.boxMirror = self.mirror;
+          }
+          seen.xspeeds.push_back(self.xspeed);
+          seen.yspeeds.push_back(self.yspeed);
+          seen.windows.push_back(self.timers.framesLeft(comboTimer));
+          if (self.state != row.index) seen.exitFrame = frame;
+        }
+
+        EXPECT_EQ(seen.boxFrame, row.frameOf(row.boxPicture, form)) << at << ": box picture " << row.boxPicture;
+        EXPECT_EQ(seen.exitFrame, last) << at << ": end picture " << row.endPicture;
+        if (seen.exitFrame != last) continue;
+        if (seen.boxFrame >= 0) {
+          EXPECT_EQ(seen.boxKind, row.kind) << at << ": box kind";
+          EXPECT_EQ(seen.boxSprite, ofForm(row.sprites, form)) << at << ": box sprite";
+          EXPECT_DOUBLE_EQ(seen.boxAt.x, seen.boxFrom.x - row.ahead * seen.boxMirror) << at << ": box K";
+          EXPECT_DOUBLE_EQ(seen.boxAt.y, seen.boxFrom.y + row.down) << at << ": box D";
+          EXPECT_EQ(seen.boxOwnMirror, seen.boxMirror) << at << ": box mirror";
+        }
+
+        // The drift goes the way that the move was facing: toward the opponent if it turns to it.
+        const double drift = row.driftSpeed() * (row.turns == "mirror" ? -direction : toward);
+        if (row.drift.ends_with('+')) {
+          EXPECT_NEAR(seen.xspeeds.at(0), drift, engine::tolerance) << at << ": drift " << row.drift;
+          EXPECT_NEAR(seen.xspeeds.at(1), 2 * drift, engine::tolerance) << at << ": drift " << row.drift;
+        } else {
+          const bool late = row.drift.find('>') != std::string::npos;
+          EXPECT_NEAR(seen.xspeeds.at(0), late ? 0 : drift, engine::tolerance) << at << ": drift " << row.drift;
+          EXPECT_NEAR(seen.xspeeds.at(last - 1), drift, engine::tolerance) << at << ": drift " << row.drift;
+        }
+        EXPECT_NEAR(seen.yspeeds.at(1), -row.rise, engine::tolerance) << at << ": rise";
+        EXPECT_EQ(seen.windows.at(1), row.window == "-" ? 0 : std::stoi(row.window)) << at << ": comboTimer";
+      }
+    }
+  }
+}
+
+TEST(ComputerMelee, EveryPinHoldsUntilItsWrittenStateOrPose) {
+  std::map<StateIndex, const moves::ComputerMeleeRow*> game;
+  for (const auto table : {moves::computerGroundHits(), moves::computerFinishers(), moves::computerDownAttacks(),
+                           moves::computerAirHits(), moves::computerFlyingHits()}) {
+    for (const moves::ComputerMeleeRow& row : table) game[row.routine.index] = &row;
+  }
+  Duel duel(Controller::computer, Look::Vexa);
+  Fighter& foe = duel.foe();
+  // The opponent in each reaction's state with no pose of it, and in each reaction's pose in no state of it.
+  struct Where {
+    StateIndex state;
+    Pose pose;
+  };
+  std::vector<Where> places{{foe.states.normal, Pose::idle}};
+  for (const Reaction reaction : {Reaction::flinch, Reaction::knockback, Reaction::launch, Reaction::spike}) {
+    places.push_back({foe.states.reaction(reaction), Pose::idle});
+    places.push_back({foe.states.normal, foe.side.hurtPose(reaction)});
+  }
+  for (const MeleeRow& row : meleeRows()) {
+    if (row.pin == "open") continue;  // The written tables leave the hold to the game.
+    const moves::Pin& pin = game.at(row.index)->pin;
+    const std::string at = "computer_melee.txt:" + std::to_string(row.line) + " " + row.script + ": pin " + row.pin;
+    const int guard = row.pin.find(':') == std::string::npos ? 0 : std::stoi(row.pin.substr(row.pin.find(':') + 1));
+    for (const Where& place : places) {
+      foe.state = place.state;
+      foe.action = place.pose;
+      bool held = row.pin.starts_with("state:")  ? foe.state != guard
+                  : row.pin.starts_with("pose:") ? static_cast<int>(foe.action) != guard
+                                                 : false;
+      foe.xspeed = foe.yspeed = 1;
+      pin.hold(foe);
+      EXPECT_EQ(foe.xspeed == 0 && foe.yspeed == 0, held)
+          << at << " in state " << foe.state << " and pose " << static_cast<int>(foe.action);
+      foe.xspeed = foe.yspeed = 1;
+      pin.holdOnEntry(foe);
+      held = row.pin == "entry";
+      EXPECT_EQ(foe.xspeed == 0 && foe.yspeed == 0, held) << at << ", on entry";
+    }
+  }
+}
+
+// A standing opponent gathers its fall in every frame; the pin takes it away again.
+TEST(ComputerMelee, EveryPinHoldsTheOpponentFromTheFirstFrame) {
+  for (const MeleeRow& row : meleeRows()) {
+    if (row.pin == "open") continue;  // The written tables leave the hold to the game.
+    const std::string at = where(row, 0, right) + ": pin " + row.pin;
+    Duel duel(Controller::computer, lookOf(moves::findMoveState(row.index)->routine.character));
+    Fighter& foe = duel.foe();
+    duel.self().state = row.index;
+    for (int frame = 0; frame < 2; ++frame) {
+      duel.run();
+      const bool held = row.pin == "entry" ? frame == 0 : row.pin != "-";
+      EXPECT_EQ(foe.yspeed, held ? 0 : Fighter::grav) << at << ", frame " << frame;
+    }
+  }
+}
+
+TEST(ComputerMelee, EveryRowHoldsBackInACinematicWhatItsLayoutSays) {
+  for (const MeleeRow& row : meleeRows()) {
+    const std::string at = where(row, 0, right) + ", pace " + row.pace;
+    Duel duel(Controller::computer, lookOf(moves::findMoveState(row.index)->routine.character), right, 200);
+    Fighter& self = duel.self();
+    duel.fight().special = CameraMode::side1Cinematic;
+    constexpr double earlierSpeed = -0.1;
+    self.look(left);
+    self.facing = -self.side.facingSign;  // Drifts away from the opponent.
+    self.xspeed = earlierSpeed;
+    self.state = row.index;
+    const int last = row.frameOf(row.endPicture, 0);
+    int boxFrame = -1;
+    int exitFrame = -1;
+    for (int frame = 0; frame <= last + 5 && exitFrame < 0; ++frame) {
+      duel.run();
+      if (duel.newBox() && boxFrame < 0) boxFrame = frame;
+      if (self.state != row.index) exitFrame = frame;
+    }
+    const bool fights = row.pace == "fights";
+    EXPECT_EQ(boxFrame, fights ? row.frameOf(row.boxPicture, 0) : -1) << at << ": box";
+    EXPECT_EQ(exitFrame, fights ? last : -1) << at << ": exit";
+    EXPECT_EQ(static_cast<int>(self.action) == row.pose, row.pace != "waits") << at << ": pose";
+    const double drift = row.driftSpeed() * (row.turns == "mirror" ? left : right);
+    const double xspeed = row.pace == "halts" ? 0 : row.pace == "waits" || row.pace == "coasts" ? earlierSpeed : drift;
+    if (!fights) {
+      EXPECT_NEAR(self.xspeed, xspeed, engine::tolerance) << at << ": speed";
+    }
+  }
+}
+
+/// The state that a name of the follow-up fixture stands for, in the form.
+StateIndex stateNamed(const std::string& name, const Fighter& self, int form, StateIndex move) {
+  static const std::map<std::string, StateIndex MoveTable::*> fields{
+      {"attack", &MoveTable::attack},         {"attack2", &MoveTable::attack2},
+      {"attack3", &MoveTable::attack3},       {"attack4", &MoveTable::attack4},
+      {"attack5", &MoveTable::attack5},       {"attackdown", &MoveTable::attackdown},
+      {"airattack", &MoveTable::airattack},   {"airattack2", &MoveTable::airattack2},
+      {"airattack3", &MoveTable::airattack3}, {"flyattack", &MoveTable::flyattack},
+      {"flyattack2", &MoveTable::flyattack2}, {"flyattack3", &MoveTable::flyattack3}};
+  if (name == "stays") return move;
+  if (name.size() == 2 && name[0] == 'S') return self.moves.special(form, name[1] - '0');
+  if (const auto field = fields.find(name); field != fields.end()) return self.moves.*field->second;
+  const StateIndex shared = findSharedStateNamed(name);
+  EXPECT_NE(shared, noState) << name;
+  return shared;
+}
+
+/// Puts the fighters in the situation of a follow-up row, at the last picture of its move, and returns the move.
+const moves::MoveState& arrange(Duel& duel, const support::FixtureRow& row, int form) {
+  Fighter& self = duel.self();
+  const moves::MoveState& state = *moves::findMoveState(stateNamed(row[0], self, form, noState));
+  self.ki = std::stod(row[3]);
+  self.grounded = row[4] == "ground";
+  duel.foe().grounded = row[5] == "ground";
+  duel.foe().moveTo(self.position() + engine::Vec2{bodyBox.width() + std::stod(row[2]), std::stod(row[6])});
+  self.action = state.cues[0].pose;
+  return state;
+}
+
+StateIndex takeExit(Fighter& self, const moves::MoveState& state) {
+  self.clock.restart(state.cues[0].last);
+  self.state = state.routine.index;
+  state.run(self);
+  return self.state;
+}
+
+bool appliesTo(const support::FixtureRow& row, Character character) {
+  const bool hasForms = formMaxOf(character) > 0;
+  return !((row[1] == "forms" && !hasForms) || (row[1] == "one-form" && hasForms));
+}
+
+std::string followUpLine(const support::FixtureRow& row, const moves::MoveState& state, int form) {
+  return "computer_follow_up.txt:" + std::to_string(row.line) + " " + std::string(state.routine.name) + " form " +
+         std::to_string(form) + ": next (" + row[7] + ")";
+}
+
+// Every fighter in every form, in each situation of the fixture: every state that can come next comes, and no other.
+TEST(ComputerMelee, EveryFollowUpIsTheWrittenChoice) {
+  const std::vector<support::FixtureRow> rows = support::readFixture(MOVE_FIXTURES "/computer_follow_up.txt");
+  ASSERT_FALSE(rows.empty());
+  for (const LookInfo& look : looks) {
+    Duel duel(Controller::computer, look.look);
+    for (const support::FixtureRow& row : rows) {
+      if (!appliesTo(row, look.character)) continue;
+      const moves::MoveState& state = arrange(duel, row, look.form);
+      std::set<StateIndex> expected;
+      for (const std::string& name : listOf(row[7])) {
+        expected.insert(stateNamed(name, duel.self(), look.form, state.routine.index));
+      }
+      std::set<StateIndex> seen;
+      // Even the rarest of four comes within 200 picks; past 24 an unwritten one would have shown.
+      for (int trial = 0; trial < 200 && (trial < 24 || seen != expected); ++trial) {
+        seen.insert(takeExit(duel.self(), state));
+      }
+      EXPECT_EQ(seen, expected) << followUpLine(row, state, look.form);
+    }
+  }
+}
+
+// 200 picks an outcome: a share 30 % off is five spreads out, and an outcome listed twice is further off than that.
+TEST(ComputerMelee, EveryFollowUpIsAnEvenPick) {
+  constexpr int picksEach = 200;
+  for (const Look look : {Look::Tavlo, Look::Vexa}) {
+    Duel duel(Controller::computer, look);
+    for (const support::FixtureRow& row : support::readFixture(MOVE_FIXTURES "/computer_follow_up.txt")) {
+      if (!appliesTo(row, infoOf(look).character)) continue;
+      const moves::MoveState& state = arrange(duel, row, 0);
+      const std::vector<std::string> outcomes = listOf(row[7]);
+      std::map<StateIndex, int> counts;
+      for (int pick = 0; pick < picksEach * std::ssize(outcomes); ++pick) ++counts[takeExit(duel.self(), state)];
+      for (const auto& [outcome, count] : counts) {
+        EXPECT_NEAR(count, picksEach, 0.3 * picksEach) << followUpLine(row, state, 0) << ", " << outcome;
+      }
+    }
+  }
+}
 
 TEST(ComputerMelee, EveryMoveLandsAndEnds) {
   support::forEachLookAndDirection([](Look look, int direction) {
