@@ -14,4 +14,10 @@ std::optional<Artwork> findArtwork(const engine::Sprite& sprite) {
   return std::nullopt;
 }
 
+Artwork asDrawn(Artwork artwork, const engine::SpriteDraw& draw) {
+  if (draw.airborne && artwork.paintAirborne) artwork.paint = std::move(artwork.paintAirborne);
+  artwork.paintAirborne = nullptr;
+  return artwork;
+}
+
 }  // namespace art

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/draw_list.h"
 #include "engine/sprite.h"
 
 namespace art {
@@ -19,6 +20,9 @@ struct Artwork {
   /// Paints a picture as it looks while the sprite's instance is off the ground, if that differs.
   std::function<void(cairo_t*, int picture)> paintAirborne;
 };
+
+/// The artwork with the painting that the draw asks for: off the ground or plain.
+Artwork asDrawn(Artwork artwork, const engine::SpriteDraw& draw);
 
 /// Empty if nobody paints this sprite.
 std::optional<Artwork> findArtwork(const engine::Sprite& sprite);

@@ -54,11 +54,13 @@ struct Tally {
   long long frames = 0;
   int failures = 0;
   soak::StateSet statesSeen;
+  soak::Overreach overreach;
   std::map<std::string, int> cutOffs;  ///< By the reason.
 
   void add(const soak::Plan& plan, const soak::Outcome& outcome) {
     frames += outcome.frames;
     statesSeen |= outcome.statesSeen;
+    overreach.add(outcome.overreach);
     if (!outcome.cutOff.empty()) ++cutOffs[outcome.cutOff];
     if (outcome.failure.empty()) return;
     std::cout << "# FAILED with seed " << plan.seed << " in frame " << outcome.frames << ": " << outcome.failure
@@ -201,6 +203,7 @@ int main(int argc, char** argv) {
   const Tally tally = runAll(makePlans(runs, seed), std::chrono::seconds(deadline));
   if (runs >= passLength) reportUnseenMoves(tally.statesSeen);
   reportCutOffs(tally.cutOffs);
+  std::cout << tally.overreach.line() << '\n';
   std::cout << "# " << runs << " runs, " << tally.frames << " frames, " << tally.failures << " failed\n";
   const Tally directed = runUnseenMoves(tally.statesSeen, std::chrono::seconds(deadline));
   return tally.failures + directed.failures == 0 ? 0 : 1;
