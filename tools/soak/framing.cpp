@@ -15,6 +15,10 @@
 namespace soak {
 namespace {
 
+using fighters::Role;
+
+/// No figure leaves the view by more than this.
+constexpr double mostOutside = 24;
 /// A picture's edge is found to the pixel, half a unit.
 constexpr double pixel = 0.5;
 
@@ -64,9 +68,14 @@ SharedCovers& sharedCovers() {
   return covers;
 }
 
-/// By how much the box leaves the view on its worst side, or 0.
-double outside(const engine::Box& box, const engine::Box& view) {
-  return std::max({view.left - box.left, box.right - view.right, view.top - box.top, box.bottom - view.bottom, 0.0});
+struct Outside {
+  double side = 0;  ///< The most on any side.
+  double top = 0;
+};
+
+Outside outside(const engine::Box& box, const engine::Box& view) {
+  const double top = std::max(view.top - box.top, 0.0);
+  return {std::max({view.left - box.left, box.right - view.right, top, box.bottom - view.bottom, 0.0}), top};
 }
 
 engine::Box inRoom(const engine::Box& cover, const engine::SpriteDraw& draw) {
@@ -80,6 +89,15 @@ engine::Box inRoom(const engine::Box& cover, const engine::SpriteDraw& draw) {
             std::max(room.bottom, at.y)};
   }
   return room;
+}
+
+bool mustBeWhole(Role role) {
+  return (role >= Role::Damage2 && role <= Role::Dead) || role == Role::Win;
+}
+
+/// A beam caster's hands stay where the game makes the beam, and may take the figure with them.
+bool castsBeam(const fighters::FighterSprite& sprite) {
+  return sprite.delivery == moves::Delivery::beam;
 }
 
 }  // namespace
@@ -112,11 +130,19 @@ std::string Overreach::line() const {
   return out.str();
 }
 
-engine::Box FramingMeter::coverOf(const engine::SpriteDraw& draw) {
-  const Shown shown{draw.sprite, draw.picture, draw.airborne};
+const engine::Box& FramingMeter::paintedOf(const engine::SpriteDraw& draw) {
+  const Shown shown{draw.sprite, draw.picture, draw.airborne, draw.clear};
   auto found = covers_.find(shown);
   if (found == covers_.end()) found = covers_.emplace(shown, sharedCovers().find(shown, draw)).first;
-  const engine::Box& cover = found->second;
+  return found->second;
+}
+
+engine::Box FramingMeter::coverOf(const engine::SpriteDraw& draw) {
+  // As the renderer picks: a picture that keeps inside the view by itself is the plain one.
+  engine::SpriteDraw plain = draw;
+  plain.clear = {};
+  engine::Box cover = paintedOf(plain);
+  if (!draw.clear.admits(cover)) cover = paintedOf(draw);
   return inRoom({cover.left + pixel, cover.top + pixel, cover.right - pixel, cover.bottom - pixel}, draw);
 }
 
@@ -132,14 +158,16 @@ void FramingMeter::measure(const core::Director& director) {
     const auto& draw = std::get<engine::SpriteDraw>(layer.front());
     const fighters::FighterSprite* sprite = fighters::asFighterSprite(*draw.sprite);
     if (!sprite || draw.alpha <= 0) continue;
-    const double by = outside(coverOf(draw), seen);
+    const Outside by = outside(coverOf(draw), seen);
     const std::string picture =
         std::string(fighter->kind().name) + ", " + std::string(sprite->name) + ", " + std::to_string(draw.picture);
-    frameWorst = std::max(frameWorst, by);
-    if (by > overreach_.worst) {
-      overreach_.worst = by;
-      overreach_.worstPicture =
-          std::string(fighter->kind().name) + ", " + std::string(sprite->name) + ", " + std::to_string(draw.picture);
+    if (by.side > mostOutside) throw Violation(picture + " leaves the view by " + std::to_string(by.side) + " px");
+    if (mustBeWhole(sprite->role) && by.side > pixel) throw Violation(picture + " is not whole in view");
+    if (!castsBeam(*sprite) && by.top > pixel) throw Violation(picture + " has its top cut off by the view");
+    frameWorst = std::max(frameWorst, by.side);
+    if (by.side > overreach_.worst) {
+      overreach_.worst = by.side;
+      overreach_.worstPicture = picture;
     }
   }
   ++overreach_.frames;

@@ -14,6 +14,8 @@ void checkFraming(const core::Director& director);
 struct Overreach {
   /// A figure that leaves the view by more than this counts against the frame.
   static constexpr double allowance = 8;
+  /// At most one frame in this many may count.
+  static constexpr long long share = 200;
 
   long long frames = 0;
   long long framesOver = 0;
@@ -21,12 +23,15 @@ struct Overreach {
   std::string worstPicture;  ///< Kind, sprite and picture of the worst.
 
   void add(const Overreach& other);
+  bool withinShare() const { return framesOver * share <= frames; }
   /// `# figures outside view 0: N of M frames over 8 px, worst W px (kind, sprite, picture)`
   std::string line() const;
 };
 
 /// Measures the fighters' pictures against view 0 in the fight and the round intro, as the renderer paints them. A
-/// picture is painted once, the first time that any run shows it, to find what it covers.
+/// picture is painted once, the first time that any run shows it, to find what it covers. Throws Violation where a
+/// figure leaves the view by more than 24 px, where a thrown or lying body or a victory pose is not whole, and where
+/// the top of a figure (its head) is cut off.
 class FramingMeter {
  public:
   void measure(const core::Director& director);
@@ -37,10 +42,13 @@ class FramingMeter {
     const engine::Sprite* sprite;
     int picture;
     bool airborne;
+    engine::Clearance clear;
+    // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 in the generated comparisons for a pointer.
     friend auto operator<=>(const Shown&, const Shown&) = default;
   };
 
  private:
+  const engine::Box& paintedOf(const engine::SpriteDraw& draw);
   engine::Box coverOf(const engine::SpriteDraw& draw);
 
   std::map<Shown, engine::Box> covers_;  ///< This run's, in front of those that all runs share.

@@ -204,7 +204,12 @@ int main(int argc, char** argv) {
   if (runs >= passLength) reportUnseenMoves(tally.statesSeen);
   reportCutOffs(tally.cutOffs);
   std::cout << tally.overreach.line() << '\n';
-  std::cout << "# " << runs << " runs, " << tally.frames << " frames, " << tally.failures << " failed\n";
+  int failures = tally.failures;
+  if (!tally.overreach.withinShare()) {
+    std::cout << "# FAILED: more than 1 frame in " << soak::Overreach::share << " shows a figure outside the view\n";
+    ++failures;
+  }
+  std::cout << "# " << runs << " runs, " << tally.frames << " frames, " << failures << " failed\n";
   const Tally directed = runUnseenMoves(tally.statesSeen, std::chrono::seconds(deadline));
-  return tally.failures + directed.failures == 0 ? 0 : 1;
+  return failures + directed.failures == 0 ? 0 : 1;
 }
