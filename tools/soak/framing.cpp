@@ -95,7 +95,8 @@ bool mustBeWhole(Role role) {
   return (role >= Role::Damage2 && role <= Role::Dead) || role == Role::Win;
 }
 
-/// A beam caster's hands stay where the game makes the beam, and may take the figure with them.
+/// A beam caster's hands stay where the game makes the beam, and what they hold may be cut off with it. The rest of the
+/// figure, the head with it, moves as far as a picture that did not keep its hands would.
 bool castsBeam(const fighters::FighterSprite& sprite) {
   return sprite.delivery == moves::Delivery::beam;
 }

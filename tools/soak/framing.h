@@ -31,7 +31,7 @@ struct Overreach {
 /// Measures the fighters' pictures against view 0 in the fight and the round intro, as the renderer paints them. A
 /// picture is painted once, the first time that any run shows it, to find what it covers. Throws Violation where a
 /// figure leaves the view by more than 24 px, where a thrown or lying body or a victory pose is not whole, and where
-/// the top of a figure (its head) is cut off.
+/// the top of a figure (its head) is cut off, but for a beam caster's raised hands.
 class FramingMeter {
  public:
   void measure(const core::Director& director);
