@@ -14,4 +14,16 @@ std::optional<Artwork> findArtwork(const engine::Sprite& sprite) {
   return std::nullopt;
 }
 
+Artwork asDrawn(Artwork artwork, const engine::SpriteDraw& draw) {
+  if (draw.clear.any() && artwork.paintClear) {
+    artwork.paint = [paint = std::move(artwork.paintClear), airborne = draw.airborne, clear = draw.clear](
+                        cairo_t* cr, int picture) { paint(cr, picture, airborne, clear); };
+  } else if (draw.airborne && artwork.paintAirborne) {
+    artwork.paint = std::move(artwork.paintAirborne);
+  }
+  artwork.paintAirborne = nullptr;
+  artwork.paintClear = nullptr;
+  return artwork;
+}
+
 }  // namespace art

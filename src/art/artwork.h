@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/draw_list.h"
 #include "engine/sprite.h"
 
 namespace art {
@@ -18,7 +19,12 @@ struct Artwork {
   bool opaque = false;  ///< Every picture fills its bounds.
   /// Paints a picture as it looks while the sprite's instance is off the ground, if that differs.
   std::function<void(cairo_t*, int picture)> paintAirborne;
+  /// Paints a picture kept inside the room that a draw's clearance leaves, on the ground or off it, if that differs.
+  std::function<void(cairo_t*, int picture, bool airborne, engine::Clearance)> paintClear;
 };
+
+/// The artwork with the painting that the draw asks for: kept inside the view, off the ground or plain.
+Artwork asDrawn(Artwork artwork, const engine::SpriteDraw& draw);
 
 /// Empty if nobody paints this sprite.
 std::optional<Artwork> findArtwork(const engine::Sprite& sprite);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -18,6 +19,29 @@ struct Colour {
   friend constexpr bool operator==(Colour, Colour) = default;
 };
 
+/// How far the view reaches from a sprite's origin, for pictures that can keep inside it. In the units of the sprite's
+/// artwork, unmirrored, and in whole steps, so that a picture kept inside is painted again only when a step changes.
+struct Clearance {
+  static constexpr double step = 8;
+  /// From this many steps on, a side is open: no picture reaches so far.
+  static constexpr int open = 17;
+
+  int left = open;
+  int right = open;
+  int top = open;
+  int bottom = open;
+
+  constexpr bool any() const { return left < open || right < open || top < open || bottom < open; }
+  /// Whether a picture that covers the box keeps inside.
+  constexpr bool admits(const Box& cover) const {
+    return (left == open || cover.left >= -left * step) && (right == open || cover.right <= right * step) &&
+           (top == open || cover.top >= -top * step) && (bottom == open || cover.bottom <= bottom * step);
+  }
+
+  // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 in the generated comparisons for a pointer.
+  friend constexpr auto operator<=>(const Clearance&, const Clearance&) = default;
+};
+
 struct SpriteDraw {
   const Sprite* sprite = nullptr;
   int picture = 0;
@@ -26,7 +50,12 @@ struct SpriteDraw {
   double angle = 0;       ///< Degrees counterclockwise.
   double alpha = 1;       ///< Values above 1 draw opaque.
   bool airborne = false;  ///< Off the ground, for pictures that look different there.
+  Clearance clear{};      ///< For pictures that keep inside the view.
 };
+
+/// The room that the view leaves a sprite drawn unturned. Each side is rounded down to whole steps, so that a picture
+/// kept inside them is whole.
+Clearance clearanceIn(const Box& seen, const SpriteDraw& draw);
 
 struct BoxDraw {
   Box box;

@@ -83,6 +83,9 @@ class SteeredFighter final : public Fighter {
     shown.sprite = drawnSprite(*this);
     shown.picture = clock.pictureOf(*shown.sprite);
     shown.airborne = !grounded;
+    // Where the camera has been pointed: the shake only trembles about it.
+    const engine::View& view = fight.world.room().views[0];
+    shown.clear = engine::clearanceIn(engine::Box{0, 0, view.size.x, view.size.y}.moved(view.position), shown);
   }
 
   void onStep() override {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "render/placement.h"
@@ -40,6 +41,15 @@ class PictureCache {
   /// Valid until the next frame begins.
   template <class Draw>
   const Entry& get(const Draw& draw) {
+    if constexpr (std::is_same_v<Draw, engine::SpriteDraw>) {
+      // A picture that keeps inside the view by itself is the plain one.
+      if (draw.clear.any()) {
+        engine::SpriteDraw plain = draw;
+        plain.clear = {};
+        const Entry& entry = get(plain);
+        if (!entry.picture || draw.clear.admits(coverOf(entry))) return entry;
+      }
+    }
     Subject subject = subjectOf(draw);
     auto found = entries_.find(subject);
     if (found == entries_.end()) {
@@ -59,6 +69,14 @@ class PictureCache {
   void flush() { flushing_ = true; }
 
  private:
+  /// In the artwork's units.
+  static engine::Box coverOf(const Entry& entry) {
+    const Vec2 first = entry.pixelsToArtwork({0, 0});
+    const Vec2 last =
+        entry.pixelsToArtwork({static_cast<double>(entry.size.width), static_cast<double>(entry.size.height)});
+    return {first.x, first.y, last.x, last.y};
+  }
+
   Entry makeEntry(art::Image image) const {
     constexpr std::size_t bookkeeping = 4096;  // Generous, so that tiny pictures cannot pile up.
     Entry entry{.size = {image.width, image.height},

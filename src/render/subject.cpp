@@ -23,7 +23,7 @@ art::Image paintInDetail(art::Artwork artwork, int picture, double detail) {
 }  // namespace
 
 Subject subjectOf(const engine::SpriteDraw& draw) {
-  return {.sprite = draw.sprite, .picture = draw.picture, .airborne = draw.airborne};
+  return {.sprite = draw.sprite, .picture = draw.picture, .airborne = draw.airborne, .clear = draw.clear};
 }
 
 Subject subjectOf(const engine::BoxDraw& draw) {
@@ -36,8 +36,7 @@ Subject subjectOf(const engine::TextDraw& draw) {
 
 art::Image Painter::paint(const engine::SpriteDraw& draw, double detail) {
   if (std::optional<art::Artwork> artwork = findArtwork_(*draw.sprite)) {
-    if (draw.airborne && artwork->paintAirborne) artwork->paint = std::move(artwork->paintAirborne);
-    return paintInDetail(*std::move(artwork), draw.picture, detail);
+    return paintInDetail(art::asDrawn(*std::move(artwork), draw), draw.picture, detail);
   }
   if (reported_.insert(draw.sprite).second) std::cerr << "no artwork for the sprite " << draw.sprite->name << '\n';
   return {};

@@ -9,6 +9,7 @@
 #include "art/fighters/key_poses.h"
 #include "art/image.h"
 #include "moves/casting.h"
+#include "support/play.h"
 
 namespace {
 
@@ -141,6 +142,78 @@ TEST(FighterArt, AFighterIsDrawnAirborneWhenItsStepFindsNoGround) {
     engine::Layer layer;
     play.self().draw(layer);
     EXPECT_EQ(std::get<engine::SpriteDraw>(layer.at(0)).airborne, y < support::Casting::floorY) << y;
+  }
+}
+
+/// The fighters against the walls and under the ceiling, with the view as wide or as tall as it goes: what they show
+/// keeps inside it. A thrown or lying body and a victory pose are whole, no figure loses its top, and none leaves the
+/// view by more than a little.
+TEST(FighterArt, AtTheEdgesOfTheViewFiguresKeepInside) {
+  struct Case {
+    std::string name;
+    std::string setUp;
+    std::vector<engine::Key> held;
+  };
+  using enum engine::Key;
+  const std::vector<Case> cases{
+      {"knocked back at the left wall", "set p1.x 680; set p2.x 1220; set p1.state PlayerState_Hurt2", {}},
+      {"knocked back at the right wall", "set p1.x 1210; set p2.x 668; set p1.state PlayerState_Hurt2", {}},
+      {"knocked out at the left wall", "set p1.x 668; set p2.x 1220; key Q down; run 1; key Q up", {}},
+      {"knocked out at the right wall", "set p1.x 1220; set p2.x 668; key Q down; run 1; key Q up", {}},
+      {"flying at the top left corner",
+       "set p1.x 668; set p2.x 1220; set p1.y 480; set p1.state PlayerState_Fly",
+       {W, A}},
+      {"flying at the top right corner",
+       "set p1.x 1220; set p2.x 668; set p1.y 480; set p1.state PlayerState_Fly",
+       {W, D}},
+      {"winning under the ceiling",
+       "set p1.x 700; set p2.x 1220; set p1.y 476; set p1.state PlayerState_Fly; key E down; run 1; key E up",
+       {}},
+  };
+  std::map<std::tuple<const engine::Sprite*, int, bool, engine::Clearance>, engine::Box> covers;
+  const auto coverOf = [&](const engine::SpriteDraw& draw) {
+    const auto key = std::tuple(draw.sprite, draw.picture, draw.airborne, draw.clear);
+    if (!covers.contains(key)) {
+      const art::Image image = art::render(art::asDrawn(*art::findArtwork(*draw.sprite), draw), draw.picture);
+      // Without the clear pixel that the crop keeps all round.
+      const double pixel = 1 / image.density;
+      covers[key] = {(image.left + 1) * pixel, (image.top + 1) * pixel, (image.left + image.width - 1) * pixel,
+                     (image.top + image.height - 1) * pixel};
+    }
+    const engine::Box& cover = covers[key];
+    const double mirror = draw.scale.x;
+    return engine::Box{std::min(cover.left * mirror, cover.right * mirror), cover.top,
+                       std::max(cover.left * mirror, cover.right * mirror), cover.bottom}
+        .moved(draw.position);
+  };
+
+  for (const auto& [left, right] : {std::pair{core::Character::Tescan, core::Character::Gorvath},
+                                    {core::Character::Vexa, core::Character::Pemric}}) {
+    for (const Case& each : cases) {
+      support::Play play;
+      play.begin(left, right);
+      play.script(each.setUp);
+      for (const engine::Key key : each.held) play.hold(key);
+      for (int frame = 0; frame < 180 && play.director(); ++frame, play.run()) {
+        const engine::View& view = play.world().room().views[0];
+        const engine::Box seen = engine::Box{0, 0, view.size.x, view.size.y}.moved(view.position);
+        for (const core::Fighter* fighter : {&play.p1(), &play.p2()}) {
+          engine::Layer layer;
+          fighter->draw(layer);
+          const auto& draw = std::get<engine::SpriteDraw>(layer.at(0));
+          const FighterSprite& sprite = *fighters::asFighterSprite(*draw.sprite);
+          const engine::Box shown = coverOf(draw);
+          const double top = seen.top - shown.top;
+          const double out =
+              std::max({seen.left - shown.left, shown.right - seen.right, top, shown.bottom - seen.bottom});
+          const bool whole = (sprite.role >= Role::Damage2 && sprite.role <= Role::Dead) || sprite.role == Role::Win;
+          const std::string where = each.name + ", frame " + std::to_string(frame) + ": " + std::string(sprite.name) +
+                                    " picture " + std::to_string(draw.picture);
+          ASSERT_LE(out, whole ? 0.5 : 24) << where;
+          ASSERT_LE(top, 0.5) << where;
+        }
+      }
+    }
   }
 }
 

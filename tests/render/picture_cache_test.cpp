@@ -29,7 +29,10 @@ class PictureCache : public testing::Test {
                 return painted_;
               },
               [](const engine::Sprite&) {
-                return art::Artwork{.bounds = {0, 0, 256, 256}, .paint = [](cairo_t*, int) {}, .opaque = true};
+                return art::Artwork{.bounds = {-128, -128, 128, 128},
+                                    .paint = [](cairo_t*, int) {},
+                                    .opaque = true,
+                                    .paintClear = [](cairo_t*, int, bool, engine::Clearance) {}};
               }};
 
  private:
@@ -60,6 +63,21 @@ TEST_F(PictureCache, PaintsAfreshForAnotherDetail) {
   show({0, 1});
   EXPECT_EQ(show({0}, 2), 1);
   EXPECT_EQ(kept(), 1);
+}
+
+TEST_F(PictureCache, APictureThatKeepsInsideTheViewByItselfIsThePlainOne) {
+  static constexpr engine::Sprite sprite{"sprite", 1};
+  // The picture reaches 128 from its origin every way: 16 steps.
+  const auto shown = [&](engine::Clearance clear) {
+    return &cache.get(engine::SpriteDraw{.sprite = &sprite, .clear = clear});
+  };
+  const auto* plain = shown({});
+  EXPECT_EQ(shown({.left = 16, .right = 16, .top = 16, .bottom = 16}), plain) << "exactly as far as the room";
+  const auto* keptInside = shown({.right = 15});
+  EXPECT_NE(keptInside, plain);
+  EXPECT_EQ(shown({.right = 15}), keptInside) << "painted once for each room";
+  EXPECT_NE(shown({.bottom = 15}), keptInside);
+  EXPECT_EQ(kept(), 3);
 }
 
 TEST_F(PictureCache, TextsShareAPictureOnlyIfTheyLookAlike) {

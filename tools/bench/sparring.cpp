@@ -30,9 +30,14 @@ void Sparring::play() {
 
   if (random_.integer(1, 8) != 1) return;
   if (held_) devices_.setKey(*held_, false);
-  held_ = style_ == Style::specials ? random_.choose({Key::C, Key::Z, Key::X, Key::V, Key::H, Key::W})
-                                    : random_.choose({Key::W, Key::A, Key::S, Key::D, Key::R, Key::R, Key::R, Key::F,
-                                                      Key::T, Key::Y, Key::G, Key::H, Key::C, Key::Z, Key::X, Key::V});
+  switch (style_) {
+    case Style::mixed:
+      held_ = random_.choose({Key::W, Key::A, Key::S, Key::D, Key::R, Key::R, Key::R, Key::F, Key::T, Key::Y, Key::G,
+                              Key::H, Key::C, Key::Z, Key::X, Key::V});
+      break;
+    case Style::specials: held_ = random_.choose({Key::C, Key::Z, Key::X, Key::V, Key::H, Key::W}); break;
+    case Style::edges: held_ = random_.choose({Key::A, Key::A, Key::A, Key::W, Key::W, Key::R, Key::F, Key::S}); break;
+  }
   devices_.setKey(*held_, true);
 }
 

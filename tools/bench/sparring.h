@@ -14,6 +14,7 @@ class Sparring {
   enum class Style {
     mixed,     ///< Presses every key of the layout, and earns its ki.
     specials,  ///< Specials and transformations on endless ki: beams, flashes and shake.
+    edges,     ///< Mostly backing off and flying up: figures kept inside the view at the wall and the ceiling.
   };
 
   Sparring(frontend::Game& game, engine::Devices& devices, Style style = Style::mixed)

@@ -120,6 +120,9 @@ BENCHMARK_CAPTURE(drawnFrame, mixed, Sparring::Style::mixed)
 BENCHMARK_CAPTURE(drawnFrame, specials, Sparring::Style::specials)
     ->Iterations(core::characterCount)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(drawnFrame, edges, Sparring::Style::edges)
+    ->Iterations(core::characterCount)
+    ->Unit(benchmark::kMillisecond);
 
 /// 300 ms from the finished pick to the first drawn frame, on every stage.
 void enterFight(benchmark::State& state) {

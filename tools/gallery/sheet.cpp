@@ -23,12 +23,9 @@ Sheet::Sheet(engine::Vec2 size)
 }
 
 void Sheet::draw(const engine::SpriteDraw& draw) {
-  const std::optional<art::Artwork> artwork = art::findArtwork(*draw.sprite);
+  std::optional<art::Artwork> artwork = art::findArtwork(*draw.sprite);
   if (!artwork) throw std::runtime_error("no artwork for " + std::string(draw.sprite->name));
-  art::Image image = art::render(draw.airborne && artwork->paintAirborne
-                                     ? art::Artwork{artwork->bounds, artwork->paintAirborne, artwork->density}
-                                     : *artwork,
-                                 draw.picture);
+  art::Image image = art::render(art::asDrawn(*std::move(artwork), draw), draw.picture);
   const art::Surface source(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.pixels.data()),
                                                                 CAIRO_FORMAT_ARGB32, image.width, image.height,
                                                                 image.width * 4));

@@ -54,11 +54,13 @@ struct Tally {
   long long frames = 0;
   int failures = 0;
   soak::StateSet statesSeen;
+  soak::Overreach overreach;
   std::map<std::string, int> cutOffs;  ///< By the reason.
 
   void add(const soak::Plan& plan, const soak::Outcome& outcome) {
     frames += outcome.frames;
     statesSeen |= outcome.statesSeen;
+    overreach.add(outcome.overreach);
     if (!outcome.cutOff.empty()) ++cutOffs[outcome.cutOff];
     if (outcome.failure.empty()) return;
     std::cout << "# FAILED with seed " << plan.seed << " in frame " << outcome.frames << ": " << outcome.failure
@@ -201,7 +203,13 @@ int main(int argc, char** argv) {
   const Tally tally = runAll(makePlans(runs, seed), std::chrono::seconds(deadline));
   if (runs >= passLength) reportUnseenMoves(tally.statesSeen);
   reportCutOffs(tally.cutOffs);
-  std::cout << "# " << runs << " runs, " << tally.frames << " frames, " << tally.failures << " failed\n";
+  std::cout << tally.overreach.line() << '\n';
+  int failures = tally.failures;
+  if (!tally.overreach.withinShare()) {
+    std::cout << "# FAILED: more than 1 frame in " << soak::Overreach::share << " shows a figure outside the view\n";
+    ++failures;
+  }
+  std::cout << "# " << runs << " runs, " << tally.frames << " frames, " << failures << " failed\n";
   const Tally directed = runUnseenMoves(tally.statesSeen, std::chrono::seconds(deadline));
-  return tally.failures + directed.failures == 0 ? 0 : 1;
+  return failures + directed.failures == 0 ? 0 : 1;
 }

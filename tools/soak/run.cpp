@@ -66,6 +66,7 @@ class Run {
     }
     outcome.frames = driver_.frame();
     outcome.statesSeen = watchdog_.statesSeen();
+    outcome.overreach = watchdog_.overreach();
     return outcome;
   }
 

@@ -24,6 +24,7 @@ Plan directedPlan(core::StateIndex move);
 struct Outcome {
   long long frames = 0;
   StateSet statesSeen;
+  Overreach overreach;
   std::string failure;  ///< Empty if the run was clean.
   std::string script;   ///< Repeats a failed run in the scenario tool.
   std::string cutOff;   ///< Why a match was still going at the frame limit. Empty if it ended in time.

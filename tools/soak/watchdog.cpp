@@ -6,7 +6,6 @@
 
 #include "art/artwork.h"
 #include "fighters/fighters.h"
-#include "framing.h"
 #include "moves/move_states.h"
 
 namespace soak {
@@ -40,6 +39,7 @@ void Watchdog::check(const engine::World& world) {
   if (const core::Director* director = core::Director::of(world)) {
     checkRound(*director);
     checkFraming(*director);
+    framing_.measure(*director);
     return;
   }
   for (const engine::Audio::Voice& voice : world.audio.voices()) {

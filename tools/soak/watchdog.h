@@ -7,6 +7,7 @@
 
 #include "core/director.h"
 #include "core/fighter.h"
+#include "framing.h"
 
 namespace soak {
 
@@ -24,6 +25,7 @@ class Watchdog {
   void check(const engine::World& world);
 
   const StateSet& statesSeen() const { return statesSeen_; }
+  const Overreach& overreach() const { return framing_.overreach(); }
 
  private:
   struct FighterWatch {
@@ -45,6 +47,7 @@ class Watchdog {
 
   RoundWatch round_;
   StateSet statesSeen_;
+  FramingMeter framing_;
   engine::DrawList list_;
   std::unordered_set<const engine::Sprite*> painted_;
 };

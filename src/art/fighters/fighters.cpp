@@ -3,6 +3,7 @@
 #include "art/fighters/animation.h"
 #include "art/fighters/figure.h"
 #include "art/fighters/portraits.h"
+#include "art/fighters/reach.h"
 #include "frontend/sprites.h"
 
 namespace art::figures {
@@ -36,16 +37,71 @@ void paintPower(cairo_t* cr, const Pen& pen, const Shot& shot, const Costume& co
   pen.at(at, shot.power * 140).sparkle({}, 4 + 10 * shot.power, white);
 }
 
-void paintSprite(cairo_t* cr, const fighters::FighterSprite& sprite, int picture, bool airborne) {
-  const Saved saved(cr);
-  if (!core::isDrawnFacingRight(core::infoOf(sprite.look).character)) cairo_scale(cr, -1, 1);
+/// Facing right, about the sprite's origin.
+void paintShot(cairo_t* cr, const Shot& shot) {
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
-  const Shot shot = shotOf(sprite, picture, airborne);
   const Costume& costume = costumeOf(shot.look);
   const Pen pen(cr, bounds.bottom);
   if (shot.trail > 0) paintSwoosh(pen, shot, costume);
   paintFigure(cr, costume, shot.pose, shot.phase);
   if (shot.power > 0) paintPower(cr, pen, shot, costume);
+}
+
+/// A beam leaves the hands where the game makes it, from its release on.
+bool holdsBeam(const fighters::FighterSprite& sprite, int picture) {
+  return sprite.delivery == moves::Delivery::beam &&
+         (sprite.role >= fighters::Role::Special1Hold || picture >= sprite.firstKey);
+}
+
+/// Paints the shot facing the way that the sprite is drawn.
+void paintFacing(cairo_t* cr, const Shot& shot, bool facesRight) {
+  const Saved saved(cr);
+  if (!facesRight) cairo_scale(cr, -1, 1);
+  paintShot(cr, shot);
+}
+
+/// A body that tumbles or lies may be lifted off the floor a little, to keep inside the view.
+bool keepsAboveFloor(const fighters::FighterSprite& sprite) {
+  return sprite.role >= fighters::Role::Damage2 && sprite.role <= fighters::Role::Dead;
+}
+
+/// How far to move a picture, recorded where nothing is kept, so that it keeps inside the room that the view leaves
+/// it, if it can. Only a tumbling body is lifted: a figure that stands would leave the floor.
+Vec2 clearingOf(cairo_surface_t* record, engine::Clearance clear, bool lifts) {
+  double left = 0;
+  double top = 0;
+  double width = 0;
+  double height = 0;
+  cairo_recording_surface_ink_extents(record, &left, &top, &width, &height);
+  const auto room = [](int steps) { return steps * engine::Clearance::step; };
+  const double pastLeft = std::max(-room(clear.left) - left, 0.0);
+  const double pastRight = std::max(left + width - room(clear.right), 0.0);
+  const double pastTop = std::max(-room(clear.top) - top, 0.0);
+  const double pastBottom = lifts ? std::max(top + height - room(clear.bottom), 0.0) : 0;
+  // A picture too large for the view keeps inside the nearer side.
+  return {clear.left < clear.right ? pastLeft : -pastRight, clear.top < clear.bottom ? pastTop : -pastBottom};
+}
+
+void paintSprite(cairo_t* cr, const fighters::FighterSprite& sprite, int picture, bool airborne,
+                 engine::Clearance clear = {}) {
+  const bool facesRight = core::isDrawnFacingRight(core::infoOf(sprite.look).character);
+  Shot shot = shotOf(sprite, picture, airborne);
+  if (!clear.any()) {
+    paintFacing(cr, shot, facesRight);
+    return;
+  }
+  const Surface record(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
+  {
+    const Canvas canvas(cairo_create(record.get()));
+    paintFacing(canvas.get(), shot, facesRight);
+  }
+  const Vec2 by = clearingOf(record.get(), clear, keepsAboveFloor(sprite));
+  if (holdsBeam(sprite, picture)) {
+    shot.pose = handsKept(shot.pose, costumeOf(shot.look).build, {facesRight ? by.x : -by.x, by.y});
+  }
+  const Saved saved(cr);
+  cairo_translate(cr, by.x, by.y);
+  paintFacing(cr, shot, facesRight);
 }
 
 }  // namespace
@@ -56,6 +112,9 @@ std::optional<Artwork> findArtwork(const engine::Sprite& sprite) {
     if (hasAirborneVariant(*fighter)) {
       artwork.paintAirborne = [fighter](cairo_t* cr, int picture) { paintSprite(cr, *fighter, picture, true); };
     }
+    artwork.paintClear = [fighter](cairo_t* cr, int picture, bool airborne, engine::Clearance clear) {
+      paintSprite(cr, *fighter, picture, airborne && hasAirborneVariant(*fighter), clear);
+    };
     return artwork;
   }
   for (const frontend::Likeness& likeness : frontend::likenesses) {

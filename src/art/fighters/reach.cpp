@@ -81,4 +81,14 @@ Pose bracedBehind(Pose pose, const Build& build, Vec2 muzzle, double aim) {
   return pose;
 }
 
+Pose handsKept(Pose pose, const Build& build, Vec2 by) {
+  constexpr double longest = armLength * 1.1;
+  for (Vec2* hand : {&pose.nearHand, &pose.farHand}) {
+    const Vec2 kept = *hand - by * (1 / build.arms);
+    const double span = length(kept);
+    *hand = span > longest ? kept * (longest / span) : kept;
+  }
+  return pose;
+}
+
 }  // namespace art::figures

@@ -12,4 +12,7 @@ Pose withinReach(const Pose& blow, const Costume& costume);
 /// Puts both hands behind the flare of a beam that leaves `muzzle` toward `aim`, in degrees clockwise from ahead.
 Pose bracedBehind(Pose pose, const Build& build, Vec2 muzzle, double aim);
 
+/// The body moved by `by` while the hands keep their place, as far as the arms reach.
+Pose handsKept(Pose pose, const Build& build, Vec2 by);
+
 }  // namespace art::figures
