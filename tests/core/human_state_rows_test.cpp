@@ -22,10 +22,10 @@ constexpr engine::Sprite ball{"ball", 4, {-20, -20, 20, 20}};
 constexpr double none = std::numeric_limits<double>::quiet_NaN();
 
 struct Keys {
-  Key right, up, jump, attack, ki, guard, teleport, transform;
+  Key right, up, jump, attack, ki, guard, teleport, transform, charge;
 };
-constexpr Keys side1Keys{Key::D, Key::W, Key::W, Key::R, Key::F, Key::T, Key::G, Key::H};
-constexpr Keys side2Keys{Key::Right, Key::Up, Key::Up, Key::J, Key::B, Key::K, Key::N, Key::M};
+constexpr Keys side1Keys{Key::D, Key::W, Key::W, Key::R, Key::F, Key::T, Key::G, Key::H, Key::Y};
+constexpr Keys side2Keys{Key::Right, Key::Up, Key::Up, Key::J, Key::B, Key::K, Key::N, Key::M, Key::L};
 
 class HumanStateRows : public testing::Test, public support::Play {
  public:
@@ -365,6 +365,42 @@ TEST_F(HumanStateRows, EveryConstantAndDifferenceOfTheSharedStatesIsWhatTheRules
       for (const Key key : {Key::D, Key::W, Key::R, Key::F, Key::T, Key::G, Key::H, Key::Right, Key::Up, Key::J, Key::B,
                             Key::K, Key::N, Key::M}) {
         release(key);
+      }
+    }
+  }
+}
+
+TEST_F(HumanStateRows, OfTwoPressesInFlightTheOneThatTheSideTestsFirstWins) {
+  const auto rows = support::readFixture(CORE_FIXTURES "/flight_order.txt");
+  ASSERT_EQ(rows.size(), 2u) << "one order a side";
+  for (const support::FixtureRow& row : rows) {
+    const Controller controller = row[0] == "side1" ? Controller::side1 : Controller::side2;
+    const Keys& pressed = controller == Controller::side1 ? side1Keys : side2Keys;
+    const std::map<std::string, std::pair<Key, StateIndex (*)(const Fighter&)>> presses{
+        {"attack", {pressed.attack, [](const Fighter& self) { return self.moves.flyattack; }}},
+        {"transform", {pressed.transform, [](const Fighter& self) { return self.moves.transform; }}},
+        {"kiBlast", {pressed.ki, [](const Fighter& self) { return self.states.ki; }}},
+        {"charge", {pressed.charge, [](const Fighter& self) { return self.moves.aircharge; }}},
+        {"special", {Key::V, [](const Fighter& self) { return self.moves.special(0, 1); }}},
+        {"guard", {pressed.guard, [](const Fighter& self) { return self.states.airBlock; }}},
+        {"teleport", {pressed.teleport, [](const Fighter& self) { return self.states.teleport; }}},
+    };
+    // Every press alone, then every pair: the one earlier in the row wins.
+    for (std::size_t first = 1; first < row.size(); ++first) {
+      for (std::size_t second = first; second < row.size(); ++second) {
+        const std::string where = "line " + std::to_string(row.line) + " " + row[0] + ", " + row[first] +
+                                  (first == second ? "" : " with " + row[second]) + ": ";
+        Fighter& self = beginAs(controller);
+        hover();
+        self.ki = 100;
+        const Key one = presses.at(row[first]).first;
+        const Key other = presses.at(row[second]).first;
+        hold(one);
+        hold(other);
+        run();
+        release(one);
+        release(other);
+        EXPECT_EQ(self.state, presses.at(row[first]).second(self)) << where << "the state entered";
       }
     }
   }
