@@ -341,5 +341,39 @@ TEST_F(HitRows, EveryFinisherStageIsRecordedAsItsRowSays) {
   }
 }
 
+TEST_F(HitRows, EveryContactStopsTheChargeSoundsOfItsRow) {
+  const auto rows = support::readFixture(CORE_FIXTURES "/hit_silences.txt");
+  ASSERT_EQ(rows.size(), 2u) << "one row a human side";
+  for (const FixtureRow& row : rows) {
+    std::vector<const engine::Sound*> sounds;
+    for (std::size_t at = 1; at < row.size(); ++at) {
+      sounds.push_back(soundNamed(row[at]));
+      ASSERT_NE(sounds.back(), nullptr) << where(row, "", "no such sound " + row[at]);
+    }
+    const auto stopped = [&](const engine::Sound* sound) {
+      return std::ranges::any_of(world().audio.commands(), [&](const engine::SoundCommand& command) {
+        return command.type == engine::SoundCommand::Type::stop && command.sound == sound;
+      });
+    };
+    for (int kind = -1; kind < hitKindCount; ++kind) {
+      const std::string situation = kind < 0 ? "no hit" : "a hit of kind " + std::to_string(kind);
+      // Reeling from a guarded hit in the air, where no state of its own stops a sound.
+      Fighter& defender = beginAs(controllers.at(row[0]));
+      defender.place({defender.x, 500});
+      defender.state = defender.states.airBlockDamage;
+      run(2);
+      for (const engine::Sound* sound : sounds) world().audio.play(*sound, 1, engine::Playback::looped);
+      if (kind < 0) {
+        run();
+      } else {
+        strike(defender, static_cast<HitKind>(kind));
+      }
+      for (const engine::Sound* sound : sounds) {
+        EXPECT_EQ(stopped(sound), kind >= 0) << where(row, situation, std::string(sound->name));
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace core
