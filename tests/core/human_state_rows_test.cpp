@@ -317,6 +317,30 @@ const std::map<std::string, Measure>& measures() {
          play.run();
          return play.self().xspeed != 0 ? 1.0 : 0.0;
        }},
+      {"footingReach",
+       [](HumanStateRows& play, double written) {
+         // Hanging in the air guard, just within the reach above the floor, or just beyond it.
+         const auto grounded = [&](double gap) {
+           play.beginAs(play.self().controller);
+           play.self().place({play.self().x, side1Start.y - gap});
+           play.self().halt();
+           play.self().state = play.self().states.airBlock;
+           play.run();
+           return play.self().grounded;
+         };
+         return grounded(written - 0.5) && !grounded(written + 0.5) ? written : none;
+       }},
+      {"wallMargin",
+       [](HumanStateRows& play, double) {
+         play.self().opponent().place({1300, play.self().y});
+         play.self().place({freeSpace.left - bodyBox.left + 40.3, play.self().y});
+         play.run();
+         play.hold(Key::Left);
+         play.hold(Key::A);
+         play.run(10);
+         // The walk stops at the first whole pixel within the margin.
+         return std::floor(play.self().body().left - freeSpace.left) + 1;
+       }},
       {"risingAttackNeedsCanAttack",
        [](HumanStateRows& play, double) {
          play.self().canAttack = false;
@@ -339,7 +363,7 @@ double stateNamed(const Fighter& self, const std::string& name) {
 
 TEST_F(HumanStateRows, EveryConstantAndDifferenceOfTheSharedStatesIsWhatTheRulesSay) {
   const auto rows = support::readFixture(CORE_FIXTURES "/human_states.txt");
-  ASSERT_EQ(rows.size(), 29u) << "every constant and difference that the rules give";
+  ASSERT_EQ(rows.size(), 31u) << "every constant and difference that the rules give";
   for (const support::FixtureRow& row : rows) {
     for (const Controller controller : {Controller::side1, Controller::side2}) {
       const std::string& text = row[controller == Controller::side1 ? 1 : 2];
@@ -362,8 +386,8 @@ TEST_F(HumanStateRows, EveryConstantAndDifferenceOfTheSharedStatesIsWhatTheRules
         seen = measures().at(row[0])(*this, written);
       }
       EXPECT_NEAR(seen, written, 1e-9) << where << "played " << seen << " where the rules have " << text;
-      for (const Key key : {Key::D, Key::W, Key::R, Key::F, Key::T, Key::G, Key::H, Key::Right, Key::Up, Key::J, Key::B,
-                            Key::K, Key::N, Key::M}) {
+      for (const Key key : {Key::A, Key::Left, Key::D, Key::W, Key::R, Key::F, Key::T, Key::G, Key::H, Key::Right,
+                            Key::Up, Key::J, Key::B, Key::K, Key::N, Key::M}) {
         release(key);
       }
     }
