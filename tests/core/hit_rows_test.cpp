@@ -194,9 +194,10 @@ TEST_F(HitRows, EveryUnguardedHitDoesWhatItsRowSays) {
           }
         }
       }
-      for (const auto& [slot, frames] : written) {
-        const auto name = std::ranges::find_if(slots, [&](const auto& each) { return each.second == slot; })->first;
-        EXPECT_EQ(seenFrames[slot], frames) << where(row, nameOf(footing), "timer " + name);
+      for (const auto& [name, slot] : slots) {
+        if (written.contains(slot)) {
+          EXPECT_EQ(seenFrames[slot], written.at(slot)) << where(row, nameOf(footing), "timer " + name);
+        }
       }
     }
   }
