@@ -6,6 +6,7 @@
 #include <map>
 
 #include "core/arena.h"
+#include "core/effects.h"
 #include "core/special_bodies.h"
 #include "support/fixture.h"
 #include "support/play.h"
@@ -71,6 +72,14 @@ class HumanStateRows : public testing::Test, public support::Play {
   int framesToBlast() {
     hold(keys().ki);
     return runUntil([&] { return started(soundKi); }, 60);
+  }
+
+  /// The pose that the reaction shows in the air.
+  double poseOf(Reaction reaction) {
+    hover();
+    self().state = self().states.reaction(reaction);
+    run();
+    return static_cast<double>(self().action);
   }
 
   /// The written value if the rule holds at it and not just below it (or above, for `strictly beyond`).
@@ -317,6 +326,19 @@ const std::map<std::string, Measure>& measures() {
          play.run();
          return play.self().xspeed != 0 ? 1.0 : 0.0;
        }},
+      {"flinchPose", [](HumanStateRows& play, double) { return play.poseOf(Reaction::flinch); }},
+      {"knockbackPose", [](HumanStateRows& play, double) { return play.poseOf(Reaction::knockback); }},
+      {"launchPose", [](HumanStateRows& play, double) { return play.poseOf(Reaction::launch); }},
+      {"spikePose", [](HumanStateRows& play, double) { return play.poseOf(Reaction::spike); }},
+      {"spikeDustOverDust",
+       [](HumanStateRows& play, double) {
+         play.world().create<engine::Instance>(objGroundHit);
+         play.self().state = play.self().states.reaction(Reaction::spike);
+         play.run();
+         int made = 0;
+         for (const engine::World::Creation& each : play.world().creations()) made += each.instance->is(objGroundHit);
+         return made > 0 ? 1.0 : 0.0;
+       }},
       {"footingReach",
        [](HumanStateRows& play, double written) {
          // Hanging in the air guard, just within the reach above the floor, or just beyond it.
@@ -363,7 +385,7 @@ double stateNamed(const Fighter& self, const std::string& name) {
 
 TEST_F(HumanStateRows, EveryConstantAndDifferenceOfTheSharedStatesIsWhatTheRulesSay) {
   const auto rows = support::readFixture(CORE_FIXTURES "/human_states.txt");
-  ASSERT_EQ(rows.size(), 31u) << "every constant and difference that the rules give";
+  ASSERT_EQ(rows.size(), 36u) << "every constant and difference that the rules give";
   for (const support::FixtureRow& row : rows) {
     for (const Controller controller : {Controller::side1, Controller::side2}) {
       const std::string& text = row[controller == Controller::side1 ? 1 : 2];
