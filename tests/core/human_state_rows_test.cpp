@@ -452,5 +452,52 @@ TEST_F(HumanStateRows, OfTwoPressesInFlightTheOneThatTheSideTestsFirstWins) {
   }
 }
 
+TEST_F(HumanStateRows, EveryPressOfSide1StartsWhatItsRowSays) {
+  const auto rows = support::readFixture(CORE_FIXTURES "/side1_entries.txt");
+  ASSERT_EQ(rows.size(), 10u) << "seven presses and three special keys";
+  const std::map<std::string, Key> keys{
+      {"guard", Key::T},  {"teleport", Key::G},  {"jump", Key::W},     {"attack", Key::R},   {"ki", Key::F},
+      {"charge", Key::Y}, {"transform", Key::H}, {"specialV", Key::V}, {"specialX", Key::X}, {"specialZ", Key::Z}};
+  const std::map<std::string, StateIndex SharedStates::*> shared{{"PlayerState_Block", &SharedStates::block},
+                                                                 {"PlayerState_AirBlock", &SharedStates::airBlock},
+                                                                 {"PlayerState_Teleport", &SharedStates::teleport},
+                                                                 {"PlayerState_Fly", &SharedStates::fly},
+                                                                 {"PlayerState_Ki", &SharedStates::ki}};
+  const std::map<std::string, StateIndex MoveTable::*> moves{
+      {"attack", &MoveTable::attack}, {"airattack", &MoveTable::airattack}, {"flyattack", &MoveTable::flyattack},
+      {"charge", &MoveTable::charge}, {"aircharge", &MoveTable::aircharge}, {"transform", &MoveTable::transform}};
+  for (const support::FixtureRow& row : rows) {
+    for (const int column : {1, 2, 3}) {
+      const std::string where = "line " + std::to_string(row.line) + " " + row[0] + " " +
+                                (column == 1   ? "on the ground"
+                                 : column == 2 ? "in a fall"
+                                               : "in flight") +
+                                ": ";
+      Fighter& self = beginAs(Controller::side1);
+      if (column == 2) {
+        self.place({self.x, 500});
+        self.halt();
+        run();
+      }
+      if (column == 3) hover();
+      const StateIndex before = self.state;
+      tap(keys.at(row[0]));
+      const std::string& written = row[column];
+      if (written == "nothing") {
+        EXPECT_EQ(self.state, before) << where << "a change of state";
+      } else if (written == "jump") {
+        EXPECT_EQ(self.state, self.states.normal) << where << "a jump";
+        EXPECT_LT(self.yspeed, 0) << where << "a jump";
+      } else if (written.starts_with("special")) {
+        EXPECT_EQ(self.state, self.moves.special(0, std::stoi(written.substr(7)))) << where << written;
+      } else if (shared.contains(written)) {
+        EXPECT_EQ(self.state, self.states.*shared.at(written)) << where << written;
+      } else {
+        EXPECT_EQ(self.state, self.moves.*moves.at(written)) << where << written;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace core
