@@ -29,24 +29,35 @@ Character characterNamed(const std::string& name) {
   throw std::invalid_argument("no fighter " + name);
 }
 
+constexpr double floorY = side1Start.y;
+constexpr double aloftY = 500;
+
 /// Where the two fighters stand when a decision is taken.
 struct Placement {
   std::string name;
+  bool ownAirborne;
   bool opponentAirborne;
   HeightBand band;  ///< `none` on an edge of the bands.
-  double rise;      ///< How far the opponent stands above the computer; the computer hovers unless it stands.
+  double ownY;
+  double opponentY;
 };
 
+// clang-format off
 const std::vector<Placement> placements{
-    {"opponent aloft, above", true, HeightBand::above, 40},
-    {"opponent aloft, level", true, HeightBand::level, 0},
-    {"opponent aloft, below", true, HeightBand::below, -40},
-    {"opponent aloft, exactly 15 above", true, HeightBand::none, 15},
-    {"opponent aloft, exactly 15 below", true, HeightBand::none, -15},
-    {"both standing", false, HeightBand::level, 0},
-    {"opponent standing, below", false, HeightBand::below, -40},
-    {"opponent standing, exactly 15 below", false, HeightBand::none, -15},
+    {"both aloft, opponent above",            true,  true,  HeightBand::above, aloftY + 40, aloftY},
+    {"both aloft, level",                     true,  true,  HeightBand::level, aloftY,      aloftY},
+    {"both aloft, opponent below",            true,  true,  HeightBand::below, aloftY - 40, aloftY},
+    {"both aloft, opponent exactly 15 above", true,  true,  HeightBand::none,  aloftY + 15, aloftY},
+    {"both aloft, opponent exactly 15 below", true,  true,  HeightBand::none,  aloftY - 15, aloftY},
+    {"both standing",                         false, false, HeightBand::level, floorY,      floorY},
+    {"opponent standing, below",              true,  false, HeightBand::below, floorY - 40, floorY},
+    {"opponent standing, exactly 15 below",   true,  false, HeightBand::none,  floorY - 15, floorY},
+    {"opponent standing, level",              true,  false, HeightBand::level, floorY - 12, floorY},
+    {"standing, opponent aloft above",        false, true,  HeightBand::above, floorY,      floorY - 40},
+    {"standing, opponent aloft 15 above",     false, true,  HeightBand::none,  floorY,      floorY - 15},
+    {"standing, opponent aloft level",        false, true,  HeightBand::level, floorY,      floorY - 12},
 };
+// clang-format on
 
 class ComputerDecisions : public testing::Test, public support::Play {
  protected:
@@ -61,19 +72,25 @@ class ComputerDecisions : public testing::Test, public support::Play {
   /// Puts the fighters where the placement says, `gap` apart (any gap when it is negative), and lets one frame
   /// measure their footing.
   void place(const Placement& where, double gap) {
-    constexpr double aloft = 500;
-    const double opponentY = where.opponentAirborne ? aloft : side1Start.y;
-    const double ownY = opponentY + where.rise;
-    const bool standing = !where.opponentAirborne && where.rise == 0;
     std::ostringstream commands;
-    commands << "set p1.x 900; set p1.y " << opponentY << "; set p1.xspeed 0; set p1.yspeed 0"
+    commands << "set p1.x 900; set p1.y " << where.opponentY << "; set p1.xspeed 0; set p1.yspeed 0"
              << (where.opponentAirborne ? "; set p1.state PlayerState_Fly" : "") << "; set p2.x " << side2Start.x
-             << "; set p2.y " << ownY << "; set p2.xspeed 0; set p2.yspeed 0; set p2.state "
-             << (standing ? "IA_Normal" : "IA_Fly");
+             << "; set p2.y " << where.ownY << "; set p2.xspeed 0; set p2.yspeed 0; set p2.state "
+             << (where.ownAirborne ? "IA_Fly" : "IA_Normal");
     for (int slot = 0; slot < engine::Timers::slots; ++slot) p2().timers.arm(slot, 1000);
     script(commands.str() + "; run 1");
     for (int step = 0; step < 4 && gap >= 0; ++step) {
       p1().place({p1().x + p2().distanceToOpponent() - gap, p1().y});
+    }
+  }
+
+  /// Fails unless the fighters stand where the placement says; `at` names the case.
+  void expectPlaced(const Placement& where, double gap, const std::string& at) {
+    ASSERT_EQ(p2().opponentBand(), where.band) << at << "placement";
+    ASSERT_EQ(p2().grounded, !where.ownAirborne) << at << "placement";
+    ASSERT_EQ(p1().grounded, !where.opponentAirborne) << at << "placement";
+    if (gap >= 0) {
+      ASSERT_NEAR(p2().distanceToOpponent(), gap, 1e-9) << at << "placement";
     }
   }
 
@@ -93,6 +110,11 @@ class ComputerDecisions : public testing::Test, public support::Play {
         default: return noState;
       }
     }
+    if (face == "attack") return p2().moves.attack;
+    if (face == "airattack") return p2().moves.airattack;
+    if (face == "flyattack") return p2().moves.flyattack;
+    if (face == "guard") return IA_Block;
+    if (face == "airGuard") return IA_AirBlock;
     if (face == "none") return noState;
     throw std::invalid_argument("no outcome " + face);
   }
@@ -110,6 +132,7 @@ TEST_F(ComputerDecisions, EveryRowOfTheHoverAndIdleDiceForEveryFighter) {
   ASSERT_EQ(rowsOf.size(), static_cast<std::size_t>(characterCount)) << "every fighter has its rows";
 
   constexpr int rollsPerCase = 24;
+  std::map<int, int> rolled;  // by fixture line
   for (const auto& [character, itsRows] : rowsOf) {
     script("seed 7");
     begin(Character::Plom, character, Controller::computer);
@@ -130,12 +153,8 @@ TEST_F(ComputerDecisions, EveryRowOfTheHoverAndIdleDiceForEveryFighter) {
           place(where, gap);
           const std::string at = file + ":" + std::to_string(r.line) + " " + std::string(p2().kind().name) + " " +
                                  decision + " form " + r[2] + ", " + where.name +
-                                 (gap >= 0 ? ", gap " + r[5] : std::string()) + ": ";
-          ASSERT_EQ(p2().opponentBand(), where.band) << at << "placement";
-          ASSERT_EQ(p1().grounded, !where.opponentAirborne) << at << "placement";
-          if (gap >= 0) {
-            ASSERT_NEAR(p2().distanceToOpponent(), gap, 1e-9) << at << "placement";
-          }
+                                 (gap >= 0 ? ", gap " + testing::PrintToString(gap) : std::string()) + ": ";
+          ASSERT_NO_FATAL_FAILURE(expectPlaced(where, gap, at));
           for (const std::string& ki : split(r[3], ',')) {
             for (int trial = 0; trial < rollsPerCase; ++trial) {
               p2().form = std::stoi(r[2]);
@@ -155,11 +174,68 @@ TEST_F(ComputerDecisions, EveryRowOfTheHoverAndIdleDiceForEveryFighter) {
               decide(p2(), slot);
               ASSERT_EQ(nameOf(p2().state), nameOf(expected)) << at << "ki " << ki << ", " << field;
               ASSERT_EQ(p2().action, Pose::flinch) << at << "the pose it leaves for the next state's entry work";
+              ++rolled[r.line];
             }
           }
         }
       }
     }
+  }
+  for (const support::FixtureRow& row : rows)
+    EXPECT_GT(rolled[row.line], 0) << file << ":" << row.line << " never rolled";
+}
+
+TEST_F(ComputerDecisions, TheEndOfAChargeAndTheRecoveryForEveryFighter) {
+  const std::string file = "computer_charge_recovery.txt";
+  const auto rows = support::readFixture(std::string(COMPUTER_FIXTURES) + "/" + file);
+  ASSERT_EQ(rows.size(), 11u);
+  constexpr int rollsPerCase = 6;
+  std::map<int, int> decided;  // by fixture line
+  for (int character = 0; character < characterCount; ++character) {
+    script("seed 11");
+    begin(Character::Plom, static_cast<Character>(character), Controller::computer);
+    for (const support::FixtureRow& r : rows) {
+      ASSERT_EQ(r.size(), 8u) << file << ":" << r.line;
+      const bool charge = r[0] == "charge";
+      const std::vector<std::string> faces = split(r[6], '|');
+      const std::vector<std::string> kis = r[5] == "*" ? std::vector<std::string>{"100", "0"} : split(r[5], ',');
+      for (const Placement& where : placements) {
+        if (r[2] != "*" && where.ownAirborne != (r[2] == "airborne")) continue;
+        if (r[3] != "*" && where.opponentAirborne != (r[3] == "airborne")) continue;
+        if (r[4] == "level" && where.band != HeightBand::level) continue;
+        if (r[4] == "notLevel" && where.band == HeightBand::level) continue;
+        for (const std::string& gapText : split(r[1], ',')) {
+          const double gap = std::stod(gapText);
+          place(where, gap);
+          const std::string at = file + ":" + std::to_string(r.line) + " " + std::string(p2().kind().name) + " " +
+                                 r[0] + ", " + where.name + ", gap " + gapText + ": ";
+          ASSERT_NO_FATAL_FAILURE(expectPlaced(where, gap, at));
+          for (const std::string& ki : kis) {
+            for (int trial = 0; trial < rollsPerCase; ++trial) {
+              const StateIndex before = charge ? p2().moves.charge : IA_Ki;
+              p2().ki = std::stod(ki);
+              p2().state = before;
+              p2().action = Pose::idle;
+              p2().yspeed = 0;
+              engine::Random dice = world().random;
+              const int pick = faces.size() > 1 ? dice.integer(0, static_cast<int>(faces.size()) - 1) : 0;
+              StateIndex expected = outcome(faces[pick], where.band);
+              if (expected == noState) expected = before;
+              decide(p2(), charge ? chargeTimer : recoveryTimer);
+              const std::string field = "ki " + ki + ", outcome " + faces[pick];
+              ASSERT_EQ(nameOf(p2().state), nameOf(expected)) << at << field;
+              ASSERT_EQ(p2().action, charge ? Pose::idle : Pose::flinch)
+                  << at << field << ": the pose " << (charge ? "is left alone" : "is left for the entry work");
+              ASSERT_EQ(p2().yspeed, r[7] == "-" ? 0.0 : std::stod(r[7])) << at << field << ", jump";
+              ++decided[r.line];
+            }
+          }
+        }
+      }
+    }
+  }
+  for (const support::FixtureRow& row : rows) {
+    EXPECT_GE(decided[row.line], characterCount) << file << ":" << row.line << " not decided by every fighter";
   }
 }
 
