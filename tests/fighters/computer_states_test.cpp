@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "core/director.h"
+#include "core/sounds.h"
+#include "core/states/shared_states.h"
+#include "support/fixture.h"
+#include "support/play.h"
+
+// The computer's shared states, entered one frame at a time against the written state tables: the pose each takes
+// and its entry work, and that no other timer is touched.
+
+namespace fighters {
+namespace {
+
+using namespace core;
+
+std::vector<std::string> split(const std::string& text, char by) {
+  std::vector<std::string> parts;
+  std::istringstream list(text);
+  for (std::string part; std::getline(list, part, by);) parts.push_back(part);
+  return parts;
+}
+
+constexpr int untouched = 1000;  // what every timer holds before the frame
+constexpr int startPicture = 3;  // the picture that the animation stands on before the frame
+
+int timerSlot(const std::string& name) {
+  if (name == "shotTimer") return shotTimer;
+  if (name == "idleDecisionTimer") return idleDecisionTimer;
+  if (name == "recoveryTimer") return recoveryTimer;
+  if (name == "chargeTimer") return chargeTimer;
+  if (name == "hoverDecisionTimer") return hoverDecisionTimer;
+  throw std::invalid_argument("no timer " + name);
+}
+
+const engine::Sound& soundNamed(const std::string& name) {
+  for (const engine::Sound* sound : allSounds)
+    if (sound->name == name) return *sound;
+  throw std::invalid_argument("no sound " + name);
+}
+
+class ComputerStates : public testing::Test, public support::Play {
+ protected:
+  /// Puts the computer where the situation says, on the right of the opponent or on its left.
+  void place(const std::string& situation, bool onTheRight) {
+    const bool aloft = situation != "standing" && situation != "intro";
+    const double ownY = situation == "level" ? 505 : aloft ? 500 : side1Start.y;
+    const double opponentY = situation == "level" ? 500 : side1Start.y;
+    const double yspeed = situation == "rising" ? -3 : situation == "falling" ? 3 : 0;
+    std::ostringstream commands;
+    commands << "set p1.x 900; set p1.y " << opponentY << "; set p1.xspeed 0; set p1.yspeed 0"
+             << (situation == "level" ? "; set p1.state PlayerState_Fly" : "; set p1.state PlayerState_Normal")
+             << "; set p2.x " << (onTheRight ? 1184 : 600) << "; set p2.y " << ownY
+             << "; set p2.xspeed 0; set p2.yspeed " << yspeed;
+    script(commands.str());
+  }
+};
+
+TEST_F(ComputerStates, EveryStateTakesItsPoseAndDoesItsEntryWork) {
+  const std::string file = "computer_states.txt";
+  const auto rows = support::readFixture(std::string(COMPUTER_FIXTURES) + "/" + file);
+  ASSERT_GT(rows.size(), 20u);
+  for (int character = 0; character < characterCount; ++character) {
+    script("seed 3");
+    begin(Character::Plom, static_cast<Character>(character), Controller::computer);
+    for (const support::FixtureRow& r : rows) {
+      ASSERT_EQ(r.size(), 4u) << file << ":" << r.line;
+      const StateIndex state = findSharedStateNamed(r[0]);
+      ASSERT_NE(state, noState) << file << ":" << r.line;
+      const auto pose = static_cast<Pose>(std::stoi(r[2]));
+      const std::vector<std::string> entry = r[3] == "-" ? std::vector<std::string>{} : split(r[3], ',');
+      const std::vector<std::string> situations =
+          r[1] == "*" ? std::vector<std::string>{"standing", "aloft"} : std::vector<std::string>{r[1]};
+      for (const std::string& situation : situations) {
+        for (const bool onTheRight : {true, false}) {
+          if (situation == "intro" && !onTheRight) continue;  // it stands where the round puts it
+          const std::string at = file + ":" + std::to_string(r.line) + " " + r[0] + ", " +
+                                 std::string(p2().kind().name) + " " + situation +
+                                 (situation == "intro" ? ""
+                                  : onTheRight         ? " right of the opponent"
+                                                       : " left of the opponent") +
+                                 ": ";
+          if (situation == "intro") {
+            // A new round, stopped a few frames into its intro.
+            game().startFight(room::Fight_SimpleMatch, kindOf(Character::Plom, Controller::side1),
+                              &kindOf(static_cast<Character>(character), Controller::computer));
+            run(2);
+            ASSERT_EQ(fight().special, CameraMode::roundIntro) << at << "placement";
+          } else {
+            place(situation, onTheRight);
+          }
+          for (int slot = 0; slot < engine::Timers::slots; ++slot) p2().timers.arm(slot, untouched);
+          director()->timers.stop(Director::roundEndTimer);
+          p2().state = state;
+          p2().action = pose == Pose::flinch ? Pose::idle : Pose::flinch;
+          p2().clock.restart(startPicture);
+          p2().ki = 100;
+          p2().canShoot = false;  // the volley's shots are its own rules, not its entry work
+          p2().form = p2().formMax;
+          p2().facing = onTheRight ? left : right;
+          const int formBefore = p2().form;
+          run();
+
+          EXPECT_EQ(p2().action, pose) << at << "pose";
+          std::vector<int> expectedTimers(engine::Timers::slots, untouched - 1);
+          bool keepsPicture = false;
+          double ki = 100;
+          int form = formBefore;
+          int roundEnd = 0;
+          for (const std::string& item : entry) {
+            const auto equals = item.find('=');
+            const std::string key = item.substr(0, equals);
+            const std::string value = item.substr(equals + 1);
+            if (key == "parked") {
+              expectedTimers.assign(engine::Timers::slots, std::stoi(value));
+            } else if (key.ends_with("Timer")) {
+              const int slot = timerSlot(key);
+              const std::vector<std::string> choices = split(value, '|');
+              const std::string got = std::to_string(p2().timers.framesLeft(slot));
+              EXPECT_NE(std::ranges::find(choices, got), choices.end()) << at << key << " is " << got;
+              expectedTimers[slot] = std::stoi(got);
+            } else if (key == "ki") {
+              ki += std::stod(value);
+            } else if (key == "y") {
+              EXPECT_EQ(p2().y, p1().y) << at << "y takes the opponent's";
+            } else if (key == "form") {
+              form = std::stoi(value);
+            } else if (key == "facing") {
+              EXPECT_EQ(p2().facing, p2().x > p1().x ? 1 : -1) << at << "facing";
+            } else if (key == "sound") {
+              EXPECT_TRUE(started(soundNamed(value))) << at << "sound " << value;
+            } else if (key == "roundEnd") {
+              roundEnd = std::stoi(value);
+            } else if (key == "picture") {
+              keepsPicture = true;
+            } else {
+              FAIL() << at << "no such entry work " << item;
+            }
+          }
+          for (int slot = 0; slot < engine::Timers::slots; ++slot) {
+            EXPECT_EQ(p2().timers.framesLeft(slot), expectedTimers[slot]) << at << "timer " << slot;
+          }
+          EXPECT_EQ(p2().ki, ki) << at << "ki";
+          EXPECT_EQ(p2().form, form) << at << "form";
+          EXPECT_EQ(director()->timers.framesLeft(Director::roundEndTimer), roundEnd) << at << "round-end timer";
+          if (keepsPicture) {
+            EXPECT_TRUE(p2().clock.hasReached(startPicture)) << at << "the animation goes on";
+          } else {
+            EXPECT_FALSE(p2().clock.hasReached(1)) << at << "the animation starts again";
+          }
+          if (HasFailure()) return;
+          if (situation == "intro") begin(Character::Plom, static_cast<Character>(character), Controller::computer);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace fighters
