@@ -99,7 +99,7 @@ std::map<std::string, std::function<void(double)>> ComputerRules::checks() {
       {"deadZone",
        [=, this](double zone) {
          // The opponent stands high above, so that the gap is large whatever it is across.
-         for (const double across : {-zone - 0.5, -zone + 0.5, zone - 0.5, zone + 0.5}) {
+         for (const double across : {-zone - 0.5, -zone, -zone + 0.5, zone - 0.5, zone, zone + 0.5}) {
            SCOPED_TRACE("across " + testing::PrintToString(across));
            stage(IA_MoveToPlayer, {900, floorY}, {900 + across, floorY - 200});
            run();
