@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/sides.h"
+#include "core/sounds.h"
 #include "support/fixture.h"
 #include "support/play.h"
 
@@ -18,6 +19,13 @@ using namespace core;
 using engine::Vec2;
 
 constexpr double tolerance = 1e-9;
+
+std::vector<std::string> split(const std::string& text, char by) {
+  std::vector<std::string> parts;
+  std::istringstream list(text);
+  for (std::string part; std::getline(list, part, by);) parts.push_back(part);
+  return parts;
+}
 constexpr double floorY = side1Start.y;
 constexpr double aloftY = 560;
 constexpr double rightWall = freeSpace.right - bodyBox.right;  // the farthest x to the right a body can stand
@@ -57,6 +65,18 @@ class ComputerRules : public testing::Test, public support::Play {
 
   /// One check a rule, given the written value.
   std::map<std::string, std::function<void(double)>> checks();
+  std::map<std::string, std::function<void(const std::string&)>> stepChecks();
+
+  /// Whether the computer's body, moved so, meets the opponent's.
+  bool meetsOpponent(Vec2 offset) { return engine::overlaps(p2().body(offset), p1().body()); }
+
+  /// Drops the computer from just above onto the head of an opponent who stands at `x`, with no speed of its own
+  /// across.
+  void dropOntoOpponent(double x) {
+    stage(IA_Fly, {x, floorY - bodyBox.bottom + bodyBox.top - 2}, {x, floorY});
+    p2().yspeed = 5;
+    p2().lastSpeed = 0;
+  }
 };
 
 std::map<std::string, std::function<void(double)>> ComputerRules::checks() {
@@ -284,6 +304,104 @@ std::map<std::string, std::function<void(double)>> ComputerRules::checks() {
   };
 }
 
+std::map<std::string, std::function<void(const std::string&)>> ComputerRules::stepChecks() {
+  const auto number = [](const std::string& text) { return std::stod(text); };
+  return {
+      {"kiTop",
+       [=, this](const std::string& value) {
+         stage(IA_Fly, {side2Start.x, aloftY}, {900, aloftY});
+         p2().ki = number(value) + 0.5;
+         run();
+         EXPECT_EQ(p2().ki, number(value));
+       }},
+      {"kiBottom",
+       [=, this](const std::string& value) {
+         stage(IA_Fly, {side2Start.x, aloftY}, {900, aloftY});
+         p2().ki = number(value) - 20;
+         run();
+         EXPECT_EQ(p2().ki, number(value));
+       }},
+      {"footingReach",
+       [=, this](const std::string& value) {
+         for (const double above : {number(value) - 0.5, number(value) + 0.5}) {
+           SCOPED_TRACE("above the floor by " + testing::PrintToString(above));
+           stage(IA_Fly, {side2Start.x, floorY - above}, {900, floorY});
+           run();
+           EXPECT_EQ(p2().grounded, above < number(value));
+         }
+       }},
+      {"approachMargin",
+       [=, this](const std::string& value) {
+         const double margin = number(value);
+         stage(IA_Fly, {rightWall - 12.25, aloftY}, {900, aloftY});
+         p2().xspeed = 9;
+         run();
+         const double fromWall = freeSpace.right - p2().body().right;
+         EXPECT_GT(fromWall, margin - 1) << "short of the wall";
+         EXPECT_LE(fromWall, margin) << "short of the wall";
+         EXPECT_EQ(p2().lastSpeed, 9) << "the speed asked for, though the wall stopped it";
+         stage(IA_Fly, {900 + bodyBox.width() + 12.25, floorY}, {900, floorY});
+         p2().xspeed = -9;
+         run();
+         const double fromOpponent = p2().body().left - p1().body().right;
+         EXPECT_GT(fromOpponent, margin - 1) << "short of the opponent";
+         EXPECT_LE(fromOpponent, margin) << "short of the opponent";
+       }},
+      {"contactStep",
+       [=, this](const std::string& value) {
+         const double start = rightWall - 12.25;
+         stage(IA_Fly, {start, aloftY}, {900, aloftY});
+         p2().xspeed = 9;
+         run();
+         EXPECT_EQ(std::fmod(p2().x - start, number(value)), 0) << "closes in by whole steps";
+       }},
+      {"slideReach",
+       [=, this](const std::string& value) {
+         for (const double fromWall : {number(value) - 0.5, number(value) + 0.5}) {
+           SCOPED_TRACE("a wall away by " + testing::PrintToString(fromWall));
+           const double x = freeSpace.right - fromWall - bodyBox.right;
+           dropOntoOpponent(x);
+           run();
+           EXPECT_EQ(p2().x != x, fromWall < number(value)) << "slides off away from the wall";
+           EXPECT_EQ(p2().yspeed, 0);
+         }
+       }},
+      {"slideStep",
+       [=, this](const std::string& value) {
+         const double step = number(value);
+         const double x = freeSpace.right - 50 - bodyBox.right;
+         dropOntoOpponent(x);
+         run();
+         EXPECT_EQ(std::fmod(x - p2().x, step), 0) << "by whole steps";
+         EXPECT_FALSE(meetsOpponent({0, 1})) << "until it no longer meets the opponent";
+         EXPECT_TRUE(meetsOpponent({step, 1})) << "and not a step more";
+         dropOntoOpponent(900);
+         p2().lastSpeed = 7;
+         run();
+         EXPECT_EQ(p2().x, 900 - 7) << "far from the walls, only the last speed moves it";
+       }},
+      {"chargeSounds",
+       [=, this](const std::string& value) {
+         std::vector<const engine::Sound*> sounds;
+         for (const std::string& name : split(value, ',')) {
+           const auto found = std::ranges::find(allSounds, name, &engine::Sound::name);
+           ASSERT_NE(found, allSounds.end()) << name;
+           sounds.push_back(*found);
+         }
+         for (const bool charging : {false, true}) {
+           stage(charging ? p2().moves.charge : IA_Fly, {side2Start.x, aloftY}, {900, aloftY});
+           for (const engine::Sound* sound : sounds) world().audio.play(*sound, 0, engine::Playback::looped);
+           run();
+           for (const engine::Sound* sound : sounds) {
+             EXPECT_EQ(world().audio.isPlaying(*sound), charging)
+                 << sound->name << (charging ? " plays on in the charge" : " stops outside the charge");
+           }
+           world().audio.stopAll();
+         }
+       }},
+  };
+}
+
 TEST_F(ComputerRules, EveryWaitReachAndSpeedPlaysAsWritten) {
   const std::string file = "computer_rules.txt";
   const auto rows = support::readFixture(std::string(COMPUTER_FIXTURES) + "/" + file);
@@ -298,6 +416,24 @@ TEST_F(ComputerRules, EveryWaitReachAndSpeedPlaysAsWritten) {
       SCOPED_TRACE(file + ":" + std::to_string(row.line) + " " + row[0] + " " + row[1] + ", " +
                    std::string(p2().kind().name));
       rules.at(row[0])(std::stod(row[1]));
+    }
+  }
+}
+
+TEST_F(ComputerRules, TheFrameStepMovesAsWritten) {
+  const std::string file = "computer_step.txt";
+  const auto rows = support::readFixture(std::string(COMPUTER_FIXTURES) + "/" + file);
+  auto rules = stepChecks();
+  ASSERT_EQ(rows.size(), rules.size()) << "a check for every rule";
+  for (const Character character : {Character::Ulrem, Character::Tavlo, Character::Pemricteen}) {
+    for (const support::FixtureRow& row : rows) {
+      ASSERT_EQ(row.size(), 2u) << file << ":" << row.line;
+      ASSERT_TRUE(rules.contains(row[0])) << file << ":" << row.line << " no check for " << row[0];
+      script("seed 5");
+      begin(Character::Plom, character, Controller::computer);
+      SCOPED_TRACE(file + ":" + std::to_string(row.line) + " " + row[0] + " " + row[1] + ", " +
+                   std::string(p2().kind().name));
+      rules.at(row[0])(row[1]);
     }
   }
 }
