@@ -70,10 +70,10 @@ class ComputerRules : public testing::Test, public support::Play {
   /// Whether the computer's body, moved so, meets the opponent's.
   bool meetsOpponent(Vec2 offset) { return engine::overlaps(p2().body(offset), p1().body()); }
 
-  /// Drops the computer from just above onto the head of an opponent who stands at `x`, with no speed of its own
-  /// across.
-  void dropOntoOpponent(double x) {
-    stage(IA_Fly, {x, floorY - bodyBox.bottom + bodyBox.top - 2}, {x, floorY});
+  /// Drops the computer from just above onto the head of an opponent who stands at `x`, `off` beside the middle,
+  /// with no speed of its own across.
+  void dropOntoOpponent(double x, double off = 0) {
+    stage(IA_Fly, {x + off, floorY - bodyBox.bottom + bodyBox.top - 2}, {x, floorY});
     p2().yspeed = 5;
     p2().lastSpeed = 0;
   }
@@ -333,7 +333,7 @@ std::map<std::string, std::function<void(const std::string&)>> ComputerRules::st
       {"approachMargin",
        [=, this](const std::string& value) {
          const double margin = number(value);
-         stage(IA_Fly, {rightWall - 12.25, aloftY}, {900, aloftY});
+         stage(IA_Fly, {rightWall - 11.25, aloftY}, {900, aloftY});
          p2().xspeed = 9;
          run();
          const double fromWall = freeSpace.right - p2().body().right;
@@ -349,7 +349,7 @@ std::map<std::string, std::function<void(const std::string&)>> ComputerRules::st
        }},
       {"contactStep",
        [=, this](const std::string& value) {
-         const double start = rightWall - 12.25;
+         const double start = rightWall - 11.25;
          stage(IA_Fly, {start, aloftY}, {900, aloftY});
          p2().xspeed = 9;
          run();
@@ -370,9 +370,10 @@ std::map<std::string, std::function<void(const std::string&)>> ComputerRules::st
        [=, this](const std::string& value) {
          const double step = number(value);
          const double x = freeSpace.right - 50 - bodyBox.right;
-         dropOntoOpponent(x);
+         constexpr double off = 0.25;  // off the grid of the steps, so that a longer step overshoots
+         dropOntoOpponent(x, off);
          run();
-         EXPECT_EQ(std::fmod(x - p2().x, step), 0) << "by whole steps";
+         EXPECT_EQ(std::fmod(x + off - p2().x, step), 0) << "by whole steps";
          EXPECT_FALSE(meetsOpponent({0, 1})) << "until it no longer meets the opponent";
          EXPECT_TRUE(meetsOpponent({step, 1})) << "and not a step more";
          dropOntoOpponent(900);
