@@ -151,9 +151,12 @@ TEST_F(ComputerDecisions, EveryRowOfTheHoverAndIdleDiceForEveryFighter) {
         if (where.opponentAirborne != (r[4] == "airborne")) continue;
         for (const double gap : gaps) {
           place(where, gap);
-          const std::string at = file + ":" + std::to_string(r.line) + " " + std::string(p2().kind().name) + " " +
-                                 decision + " form " + r[2] + ", " + where.name +
-                                 (gap >= 0 ? ", gap " + testing::PrintToString(gap) : std::string()) + ": ";
+          std::ostringstream named;
+          named << file << ":" << r.line << " " << p2().kind().name << " " << decision << " form " << r[2] << ", "
+                << where.name;
+          if (gap >= 0) named << ", gap " << gap;
+          named << ": ";
+          const std::string at = named.str();
           ASSERT_NO_FATAL_FAILURE(expectPlaced(where, gap, at));
           for (const std::string& ki : split(r[3], ',')) {
             for (int trial = 0; trial < rollsPerCase; ++trial) {
@@ -207,8 +210,10 @@ TEST_F(ComputerDecisions, TheEndOfAChargeAndTheRecoveryForEveryFighter) {
         for (const std::string& gapText : split(r[1], ',')) {
           const double gap = std::stod(gapText);
           place(where, gap);
-          const std::string at = file + ":" + std::to_string(r.line) + " " + std::string(p2().kind().name) + " " +
-                                 r[0] + ", " + where.name + ", gap " + gapText + ": ";
+          std::ostringstream named;
+          named << file << ":" << r.line << " " << p2().kind().name << " " << r[0] << ", " << where.name << ", gap "
+                << gapText << ": ";
+          const std::string at = named.str();
           ASSERT_NO_FATAL_FAILURE(expectPlaced(where, gap, at));
           for (const std::string& ki : kis) {
             for (int trial = 0; trial < rollsPerCase; ++trial) {

@@ -197,7 +197,7 @@ std::map<std::string, std::function<void(double)>> ComputerRules::checks() {
          for (const double side : {-1, 1}) {
            stage(IA_Teleport, {900 - side * 200, floorY}, {900, aloftY}, "PlayerState_Fly");
            run();
-           EXPECT_EQ(p2().position(), Vec2(900 + side * beyond, aloftY))
+           EXPECT_EQ(p2().position(), (Vec2{900 + side * beyond, aloftY}))
                << "from the " << (side < 0 ? "left" : "right");
            EXPECT_EQ(p2().state, IA_MoveToPlayer) << "by the footing where it stood";
          }
@@ -414,8 +414,9 @@ TEST_F(ComputerRules, EveryWaitReachAndSpeedPlaysAsWritten) {
       ASSERT_TRUE(rules.contains(row[0])) << file << ":" << row.line << " no check for " << row[0];
       script("seed 5");
       begin(Character::Plom, character, Controller::computer);
-      SCOPED_TRACE(file + ":" + std::to_string(row.line) + " " + row[0] + " " + row[1] + ", " +
-                   std::string(p2().kind().name));
+      std::ostringstream named;
+      named << file << ":" << row.line << " " << row[0] << " " << row[1] << ", " << p2().kind().name;
+      SCOPED_TRACE(named.str());
       rules.at(row[0])(std::stod(row[1]));
     }
   }
@@ -432,8 +433,9 @@ TEST_F(ComputerRules, TheFrameStepMovesAsWritten) {
       ASSERT_TRUE(rules.contains(row[0])) << file << ":" << row.line << " no check for " << row[0];
       script("seed 5");
       begin(Character::Plom, character, Controller::computer);
-      SCOPED_TRACE(file + ":" + std::to_string(row.line) + " " + row[0] + " " + row[1] + ", " +
-                   std::string(p2().kind().name));
+      std::ostringstream named;
+      named << file << ":" << row.line << " " << row[0] << " " << row[1] << ", " << p2().kind().name;
+      SCOPED_TRACE(named.str());
       rules.at(row[0])(row[1]);
     }
   }

@@ -76,12 +76,11 @@ TEST_F(ComputerStates, EveryStateTakesItsPoseAndDoesItsEntryWork) {
       for (const std::string& situation : situations) {
         for (const bool onTheRight : {true, false}) {
           if (situation == "intro" && !onTheRight) continue;  // it stands where the round puts it
-          const std::string at = file + ":" + std::to_string(r.line) + " " + r[0] + ", " +
-                                 std::string(p2().kind().name) + " " + situation +
-                                 (situation == "intro" ? ""
-                                  : onTheRight         ? " right of the opponent"
-                                                       : " left of the opponent") +
-                                 ": ";
+          std::ostringstream named;
+          named << file << ":" << r.line << " " << r[0] << ", " << p2().kind().name << " " << situation;
+          if (situation != "intro") named << (onTheRight ? " right of the opponent" : " left of the opponent");
+          named << ": ";
+          const std::string at = named.str();
           if (situation == "intro") {
             // A new round, stopped a few frames into its intro.
             game().startFight(room::Fight_SimpleMatch, kindOf(Character::Plom, Controller::side1),
