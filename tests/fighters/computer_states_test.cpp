@@ -15,6 +15,7 @@ namespace fighters {
 namespace {
 
 using namespace core;
+using engine::Vec2;
 
 std::vector<std::string> split(const std::string& text, char by) {
   std::vector<std::string> parts;
@@ -153,6 +154,99 @@ TEST_F(ComputerStates, EveryStateTakesItsPoseAndDoesItsEntryWork) {
           if (situation == "intro") begin(Character::Plom, static_cast<Character>(character), Controller::computer);
         }
       }
+    }
+  }
+}
+
+/// What one frame left of the computer.
+struct Outcome {
+  StateIndex state;
+  Pose action;
+  Vec2 position;
+  Vec2 speed;
+  double ki;
+  int facing;
+  std::vector<int> timers;
+  CameraMode mode;
+};
+
+TEST_F(ComputerStates, OutsideFightModeEachStateWaitsOrPlaysOnAsWritten) {
+  const std::string file = "computer_camera.txt";
+  const auto rows = support::readFixture(std::string(COMPUTER_FIXTURES) + "/" + file);
+  ASSERT_GT(rows.size(), 30u);
+  const Vec2 start{1000, 560};
+  const Vec2 startSpeed{1, 2};
+  // Plays one frame of the state from the same start, in the camera mode given.
+  const auto play = [&](StateIndex state, CameraMode mode) {
+    if (mode == CameraMode::roundIntro) {
+      game().startFight(room::Fight_SimpleMatch, kindOf(Character::Plom, Controller::side1),
+                        &kindOf(Character::Vexa, Controller::computer));
+      run(2);
+    } else {
+      script("seed 3");
+      begin(Character::Plom, Character::Vexa, Controller::computer);
+    }
+    std::ostringstream commands;
+    commands << "set p1.x 800; set p1.y " << side1Start.y << "; set p2.x " << start.x << "; set p2.y " << start.y
+             << "; set p2.xspeed " << startSpeed.x << "; set p2.yspeed " << startSpeed.y;
+    script(commands.str());
+    for (int slot = 0; slot < engine::Timers::slots; ++slot) p2().timers.arm(slot, untouched);
+    p2().state = state;
+    p2().action = Pose::falling;
+    p2().facing = right;
+    fight().special = mode;
+    run();
+    Outcome outcome{p2().state,  p2().action, p2().position(), {p2().xspeed, p2().yspeed}, p2().ki,
+                    p2().facing, {},          fight().special};
+    for (int slot = 0; slot < engine::Timers::slots; ++slot) outcome.timers.push_back(p2().timers.framesLeft(slot));
+    return outcome;
+  };
+
+  for (const support::FixtureRow& r : rows) {
+    ASSERT_EQ(r.size(), 3u) << file << ":" << r.line;
+    const StateIndex state = findSharedStateNamed(r[0]);
+    ASSERT_NE(state, noState) << file << ":" << r.line;
+    const std::vector<CameraMode> modes =
+        r[1] == "intro" ? std::vector<CameraMode>{CameraMode::roundIntro}
+                        : std::vector<CameraMode>{CameraMode::side1Cinematic, CameraMode::side2Cinematic};
+    const Outcome inFight = play(state, CameraMode::fight);
+    for (const CameraMode mode : modes) {
+      std::ostringstream named;
+      named << file << ":" << r.line << " " << r[0] << " in camera mode " << static_cast<int>(mode) << ": ";
+      const std::string at = named.str();
+      const Outcome got = play(state, mode);
+      CameraMode modeAfter = mode;
+      for (const std::string& item : split(r[2], ',')) {
+        const auto equals = item.find('=');
+        const std::string key = item.substr(0, equals);
+        const std::string value = equals == std::string::npos ? "" : item.substr(equals + 1);
+        if (key == "asInFight") {
+          EXPECT_EQ(got.state, inFight.state) << at << "state";
+          EXPECT_EQ(got.action, inFight.action) << at << "pose";
+          EXPECT_EQ(got.position, inFight.position) << at << "position";
+          EXPECT_EQ(got.speed, inFight.speed) << at << "speeds";
+          EXPECT_EQ(got.ki, inFight.ki) << at << "ki";
+          EXPECT_EQ(got.facing, inFight.facing) << at << "facing";
+          EXPECT_EQ(got.timers, inFight.timers) << at << "timers";
+        } else if (key == "speeds") {
+          const Vec2 expected = value == "kept" ? startSpeed : value == "0" ? Vec2{} : inFight.speed;
+          EXPECT_EQ(got.speed, expected) << at << "speeds " << value;
+          if (value == "asInFight") {
+            EXPECT_EQ(got.position, inFight.position) << at << "position";
+          }
+        } else if (key == "xspeed") {
+          EXPECT_EQ(got.speed.x, std::stod(value)) << at << "xspeed";
+        } else if (key == "yspeed") {
+          EXPECT_DOUBLE_EQ(got.speed.y, startSpeed.y + Fighter::grav) << at << "falls under gravity";
+        } else if (key == "pose") {
+          EXPECT_EQ(got.action, value == "kept" ? Pose::falling : static_cast<Pose>(std::stoi(value))) << at << "pose";
+        } else if (key == "mode") {
+          modeAfter = value == "0" || mode == CameraMode::side2Cinematic ? CameraMode::fight : mode;
+        } else {
+          FAIL() << at << "no such effect " << item;
+        }
+      }
+      EXPECT_EQ(got.mode, modeAfter) << at << "camera mode after";
     }
   }
 }
