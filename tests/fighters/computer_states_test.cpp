@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 
 #include "core/director.h"
@@ -247,6 +248,45 @@ TEST_F(ComputerStates, OutsideFightModeEachStateWaitsOrPlaysOnAsWritten) {
         }
       }
       EXPECT_EQ(got.mode, modeAfter) << at << "camera mode after";
+    }
+  }
+}
+
+TEST_F(ComputerStates, TheFlagTimersSetTheirFlags) {
+  const std::string file = "computer_timer_flags.txt";
+  const auto rows = support::readFixture(std::string(COMPUTER_FIXTURES) + "/" + file);
+  ASSERT_EQ(rows.size(), 3u);
+  script("seed 3");
+  begin(Character::Plom, Character::Hestrel, Controller::computer);
+  for (const support::FixtureRow& r : rows) {
+    ASSERT_EQ(r.size(), 3u) << file << ":" << r.line;
+    script("set p2.y 560; set p2.state IA_Fly");
+    for (int slot = 0; slot < engine::Timers::slots; ++slot) p2().timers.arm(slot, untouched);
+    Fighter& self = p2();
+    const std::map<std::string, int*> ints{{"combo", &self.combo}};
+    const std::map<std::string, bool*> flags{{"canShoot", &self.canShoot},
+                                             {"canAttack", &self.canAttack},
+                                             {"canAttack2", &self.canAttack2},
+                                             {"canAttack3", &self.canAttack3},
+                                             {"canHurt", &self.canHurt}};
+    const std::vector<std::string> items = split(r[2], ',');
+    for (const std::string& item : items) {
+      const std::string field = item.substr(0, item.find('='));
+      const bool value = item.back() == '1';
+      if (flags.contains(field)) {
+        *flags.at(field) = !value;
+      } else {
+        ASSERT_TRUE(ints.contains(field)) << file << ":" << r.line << " no field " << field;
+        *ints.at(field) = value ? 0 : 2;
+      }
+    }
+    p2().timers.arm(std::stoi(r[0]), 1);
+    run();
+    for (const std::string& item : items) {
+      const std::string field = item.substr(0, item.find('='));
+      const int value = item.back() - '0';
+      const int got = flags.contains(field) ? static_cast<int>(*flags.at(field)) : *ints.at(field);
+      EXPECT_EQ(got, value) << file << ":" << r.line << " " << r[1] << ", " << field;
     }
   }
 }
