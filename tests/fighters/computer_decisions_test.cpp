@@ -3,6 +3,7 @@
 #include <map>
 #include <sstream>
 
+#include "core/states/shared_states.h"
 #include "fighters/computer/decisions.h"
 #include "moves/move_states.h"
 #include "support/fixture.h"
@@ -241,6 +242,66 @@ TEST_F(ComputerDecisions, TheEndOfAChargeAndTheRecoveryForEveryFighter) {
   }
   for (const support::FixtureRow& row : rows) {
     EXPECT_GE(decided[row.line], characterCount) << file << ":" << row.line << " not decided by every fighter";
+  }
+}
+
+TEST_F(ComputerDecisions, TheApproachesAttackNearAndPunishACharge) {
+  const std::string file = "computer_approach.txt";
+  const auto rows = support::readFixture(std::string(COMPUTER_FIXTURES) + "/" + file);
+  ASSERT_GT(rows.size(), 30u);
+  constexpr int rollsPerCase = 12;
+  for (const Character character : {Character::Tavlo, Character::Vexa, Character::Dravik}) {
+    script("seed 13");
+    begin(Character::Plom, character, Controller::computer);
+    for (const support::FixtureRow& r : rows) {
+      ASSERT_EQ(r.size(), 7u) << file << ":" << r.line;
+      const int form = r[5] == "*" ? 0 : std::stoi(r[5]);
+      if (form > p2().formMax) continue;
+      const bool onFoot = r[0] == "walk";
+      const bool near = r[1] == "near";
+      const bool ownAirborne = r[2] == "airborne";
+      const bool opponentAirborne = r[3] == "airborne";
+      // Level, or nearly: the footings decide the heights.
+      const double ownY = ownAirborne && opponentAirborne ? aloftY : ownAirborne ? floorY - 12 : floorY;
+      const double opponentY = ownAirborne && opponentAirborne ? aloftY : opponentAirborne ? floorY - 12 : floorY;
+      std::ostringstream commands;
+      commands << "set p1.x 900; set p1.y " << opponentY << "; set p1.xspeed 0; set p1.yspeed 0; set p1.state "
+               << (opponentAirborne ? "PlayerState_Fly" : "PlayerState_Normal") << "; set p2.x " << side2Start.x
+               << "; set p2.y " << ownY << "; set p2.xspeed 0; set p2.yspeed 0; set p2.state IA_Fly";
+      for (int slot = 0; slot < engine::Timers::slots; ++slot) p2().timers.arm(slot, 1000);
+      script(commands.str() + "; run 1");
+      std::ostringstream named;
+      named << file << ":" << r.line << " " << p2().kind().name << " " << r[0] << " " << r[1] << ", " << r[2]
+            << " against " << r[3] << ", form " << form << ": ";
+      const std::string at = named.str();
+      ASSERT_EQ(p2().grounded, !ownAirborne) << at << "placement";
+      ASSERT_EQ(p1().grounded, !opponentAirborne) << at << "placement";
+      if (near) {
+        p1().place({p1().x + p2().distanceToOpponent() - 20, p1().y});
+        ASSERT_NEAR(p2().distanceToOpponent(), 20, 1e-9) << at << "placement";
+      } else {
+        p1().state = p1().moves.charge;
+        if (onFoot) p1().place({p1().x, p1().y - 1});  // higher by any amount
+      }
+      const StateIndex approach = onFoot ? IA_MoveToPlayer : IA_FlyToPlayer;
+      const std::vector<std::string> faces = split(r[6], '|');
+      for (const std::string& ki : r[4] == "*" ? std::vector<std::string>{"100"} : split(r[4], ',')) {
+        for (int trial = 0; trial < rollsPerCase; ++trial) {
+          p2().state = approach;
+          p2().ki = std::stod(ki);
+          p2().form = form;
+          engine::Random dice = world().random;
+          const int pick = faces.size() > 1 ? dice.integer(0, static_cast<int>(faces.size()) - 1) : 0;
+          const std::string& face = faces[pick];
+          const StateIndex expected = face == "none"          ? approach
+                                      : face == "special2of0" ? p2().moves.special(0, 2)
+                                      : face == "special2of1" ? p2().moves.special(1, 2)
+                                                              : outcome(face, HeightBand::level);
+          findSharedState(approach)(p2());
+          ASSERT_EQ(nameOf(p2().state), nameOf(expected)) << at << "ki " << ki << ", outcome " << face;
+        }
+      }
+    }
   }
 }
 
