@@ -12,6 +12,10 @@ namespace support {
 class Casting : public MirrorMatch {
  public:
   static constexpr double floorY = 704;
+  /// Where a fighter stands against the ceiling and the walls.
+  static constexpr double ceilingY = core::freeSpace.top - core::bodyBox.top;
+  static constexpr double leftWallX = core::freeSpace.left - core::bodyBox.left;
+  static constexpr double rightWallX = core::freeSpace.right - core::bodyBox.right;
 
   Casting(core::Controller controller, core::Look look) : MirrorMatch(controller, look) {
     self().ki = 200;

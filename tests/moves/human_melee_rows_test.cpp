@@ -3,6 +3,7 @@
 
 #include "moves/human_melee.h"
 #include "moves/melee_duel.h"
+#include "moves/move_fields.h"
 #include "support/fixture.h"
 
 // Every human melee row against the written move tables: each move is played in a still fight, once with the foe
@@ -13,19 +14,11 @@ namespace {
 
 using core::Controller;
 using core::Fighter;
-using core::MoveTable;
 using core::StateIndex;
 using support::Duel;
 using support::FixtureRow;
 
-const std::map<std::string, StateIndex MoveTable::*> fields{
-    {"attack", &MoveTable::attack},         {"attack2", &MoveTable::attack2},
-    {"attack3", &MoveTable::attack3},       {"attack4", &MoveTable::attack4},
-    {"attack5", &MoveTable::attack5},       {"attackdown", &MoveTable::attackdown},
-    {"airattack", &MoveTable::airattack},   {"airattack2", &MoveTable::airattack2},
-    {"airattack3", &MoveTable::airattack3}, {"flyattack", &MoveTable::flyattack},
-    {"flyattack2", &MoveTable::flyattack2}, {"flyattack3", &MoveTable::flyattack3},
-};
+const auto& fields = support::moveFields;
 
 const std::map<std::string, bool Fighter::*> flags{
     {"canAttack", &Fighter::canAttack}, {"canAttack2", &Fighter::canAttack2}, {"canAttack3", &Fighter::canAttack3}};

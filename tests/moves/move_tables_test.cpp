@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 
+#include "moves/move_fields.h"
 #include "moves/move_states.h"
 #include "support/fixture.h"
 
@@ -14,16 +15,7 @@ namespace {
 using core::MoveTable;
 using core::StateIndex;
 
-const std::map<std::string, StateIndex MoveTable::*, std::less<>> moveFields{
-    {"attack", &MoveTable::attack},         {"attack2", &MoveTable::attack2},
-    {"attack3", &MoveTable::attack3},       {"attack4", &MoveTable::attack4},
-    {"attack5", &MoveTable::attack5},       {"attackdown", &MoveTable::attackdown},
-    {"airattack", &MoveTable::airattack},   {"airattack2", &MoveTable::airattack2},
-    {"airattack3", &MoveTable::airattack3}, {"flyattack", &MoveTable::flyattack},
-    {"flyattack2", &MoveTable::flyattack2}, {"flyattack3", &MoveTable::flyattack3},
-    {"charge", &MoveTable::charge},         {"Charge", &MoveTable::charge},
-    {"aircharge", &MoveTable::aircharge},   {"transform", &MoveTable::transform},
-};
+using support::moveFields;
 
 struct Kind {
   const core::FighterKind* kind;

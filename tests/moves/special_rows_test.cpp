@@ -22,9 +22,9 @@ using support::Casting;
 using support::FixtureRow;
 
 constexpr double floorY = Casting::floorY;
-constexpr double ceilingY = core::freeSpace.top - core::bodyBox.top;
-constexpr double leftWallX = core::freeSpace.left - core::bodyBox.left;
-constexpr double rightWallX = core::freeSpace.right - core::bodyBox.right;
+constexpr double ceilingY = Casting::ceilingY;
+constexpr double leftWallX = Casting::leftWallX;
+constexpr double rightWallX = Casting::rightWallX;
 
 std::vector<FixtureRow> fixture(const std::string& name) {
   return support::readFixture(std::string(MOVE_FIXTURES) + "/" + name);

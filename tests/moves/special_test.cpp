@@ -13,9 +13,9 @@ using moves::SpecialRow;
 using support::Casting;
 
 constexpr double floorY = Casting::floorY;
-constexpr double ceilingY = core::freeSpace.top - core::bodyBox.top;
-constexpr double leftWallX = core::freeSpace.left - core::bodyBox.left;
-constexpr double rightWallX = core::freeSpace.right - core::bodyBox.right;
+constexpr double ceilingY = Casting::ceilingY;
+constexpr double leftWallX = Casting::leftWallX;
+constexpr double rightWallX = Casting::rightWallX;
 
 template <class Check>
 void forEverySpecialBothWays(Check check) {
