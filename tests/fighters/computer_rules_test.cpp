@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <type_traits>
 
 #include "core/sides.h"
 #include "core/sounds.h"
@@ -66,6 +67,30 @@ class ComputerRules : public testing::Test, public support::Play {
   /// One check a rule, given the written value.
   std::map<std::string, std::function<void(double)>> checks();
   std::map<std::string, std::function<void(const std::string&)>> stepChecks();
+
+  /// Plays every row of the fixture with each computer fighter: a row names its check and the value it expects.
+  template <class Check>
+  void playEveryRow(const std::string& file, std::map<std::string, Check> rules, std::size_t width,
+                    std::initializer_list<Character> characters) {
+    const auto rows = support::readFixture(std::string(COMPUTER_FIXTURES) + "/" + file);
+    ASSERT_EQ(rows.size(), rules.size()) << "a check for every rule";
+    for (const Character character : characters) {
+      for (const support::FixtureRow& row : rows) {
+        ASSERT_EQ(row.size(), width) << file << ":" << row.line;
+        ASSERT_TRUE(rules.contains(row[0])) << file << ":" << row.line << " no check for " << row[0];
+        script("seed 5");
+        begin(Character::Plom, character, Controller::computer);
+        std::ostringstream named;
+        named << file << ":" << row.line << " " << row[0] << " " << row[1] << ", " << p2().kind().name;
+        SCOPED_TRACE(named.str());
+        if constexpr (std::is_invocable_v<Check, double>) {
+          rules.at(row[0])(std::stod(row[1]));
+        } else {
+          rules.at(row[0])(row[1]);
+        }
+      }
+    }
+  }
 
   /// Whether the computer's body, moved so, meets the opponent's.
   bool meetsOpponent(Vec2 offset) { return engine::overlaps(p2().body(offset), p1().body()); }
@@ -404,41 +429,11 @@ std::map<std::string, std::function<void(const std::string&)>> ComputerRules::st
 }
 
 TEST_F(ComputerRules, EveryWaitReachAndSpeedPlaysAsWritten) {
-  const std::string file = "computer_rules.txt";
-  const auto rows = support::readFixture(std::string(COMPUTER_FIXTURES) + "/" + file);
-  auto rules = checks();
-  ASSERT_EQ(rows.size(), rules.size()) << "a check for every rule";
-  for (const Character character : {Character::Ulrem, Character::Tavlo, Character::DravikTKV}) {
-    for (const support::FixtureRow& row : rows) {
-      ASSERT_EQ(row.size(), 3u) << file << ":" << row.line;
-      ASSERT_TRUE(rules.contains(row[0])) << file << ":" << row.line << " no check for " << row[0];
-      script("seed 5");
-      begin(Character::Plom, character, Controller::computer);
-      std::ostringstream named;
-      named << file << ":" << row.line << " " << row[0] << " " << row[1] << ", " << p2().kind().name;
-      SCOPED_TRACE(named.str());
-      rules.at(row[0])(std::stod(row[1]));
-    }
-  }
+  playEveryRow("computer_rules.txt", checks(), 3, {Character::Ulrem, Character::Tavlo, Character::DravikTKV});
 }
 
 TEST_F(ComputerRules, TheFrameStepMovesAsWritten) {
-  const std::string file = "computer_step.txt";
-  const auto rows = support::readFixture(std::string(COMPUTER_FIXTURES) + "/" + file);
-  auto rules = stepChecks();
-  ASSERT_EQ(rows.size(), rules.size()) << "a check for every rule";
-  for (const Character character : {Character::Ulrem, Character::Tavlo, Character::Pemricteen}) {
-    for (const support::FixtureRow& row : rows) {
-      ASSERT_EQ(row.size(), 2u) << file << ":" << row.line;
-      ASSERT_TRUE(rules.contains(row[0])) << file << ":" << row.line << " no check for " << row[0];
-      script("seed 5");
-      begin(Character::Plom, character, Controller::computer);
-      std::ostringstream named;
-      named << file << ":" << row.line << " " << row[0] << " " << row[1] << ", " << p2().kind().name;
-      SCOPED_TRACE(named.str());
-      rules.at(row[0])(row[1]);
-    }
-  }
+  playEveryRow("computer_step.txt", stepChecks(), 2, {Character::Ulrem, Character::Tavlo, Character::Pemricteen});
 }
 
 }  // namespace
