@@ -41,7 +41,7 @@ Written writtenAt(const support::FixtureRow& row, std::size_t field) {
 TEST(ReactionSpeeds, EachControllersReactionsMoveTheFighterAsTheWrittenTablesSay) {
   constexpr double acrossBefore = 2;
   constexpr double downBefore = 3;
-  const std::vector<support::FixtureRow> rows = support::readFixture(REACTION_SPEEDS);
+  const std::vector<support::FixtureRow> rows = support::readFixture(CORE_FIXTURES "/reaction_speeds.txt");
   ASSERT_EQ(rows.size(), 12U) << "four reactions of three controllers";
   for (const support::FixtureRow& row : rows) {
     ASSERT_EQ(row.size(), 6U) << "line " << row.line;
