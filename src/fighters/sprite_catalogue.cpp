@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "core/sprites.h"
+#include "engine/keyed.h"
 
 namespace fighters {
 namespace {
@@ -22,7 +23,6 @@ enum class Length {
 };
 
 struct RoleInfo {
-  Role role;
   std::string_view word;
   Length length = Length::fitted;
   int pictures = 1;
@@ -31,43 +31,62 @@ struct RoleInfo {
 using enum Length;
 
 // clang-format off
-constexpr auto roles = std::to_array<RoleInfo>({
-    {Role::Entrance, "Entrance", preset, 20}, {Role::Idle, "Idle", preset, 10}, {Role::Fly, "Fly", preset, 10},
-    {Role::Left, "Left", preset, 8}, {Role::Right, "Right", preset, 8},
-    {Role::Up, "Up", preset, 4}, {Role::Down, "Down", preset, 4}, {Role::Ki, "Ki", preset, 3},
-    {Role::Special1, "Special1"}, {Role::Special2, "Special2"}, {Role::Special3, "Special3"},
-    {Role::Special4, "Special4"},
-    {Role::Special1Hold, "Special1Hold", atLeast, 4}, {Role::Special2Hold, "Special2Hold", atLeast, 4},
-    {Role::Special3Hold, "Special3Hold", atLeast, 4}, {Role::Special4Hold, "Special4Hold", atLeast, 4},
-    {Role::Combo1Attack1, "Combo1Attack1"}, {Role::Combo1Attack2, "Combo1Attack2"},
-    {Role::Combo1Attack3, "Combo1Attack3"}, {Role::Combo1Attack4, "Combo1Attack4"},
-    {Role::Combo1Attack5, "Combo1Attack5"},
-    {Role::Combo2Attack1, "Combo2Attack1"}, {Role::Combo2Attack2, "Combo2Attack2"},
-    {Role::Combo2Attack3, "Combo2Attack3"}, {Role::Combo2Attack4, "Combo2Attack4"},
-    {Role::Combo3Attack1, "Combo3Attack1"}, {Role::Combo3Attack2, "Combo3Attack2"},
-    {Role::Combo3Attack3, "Combo3Attack3"},
-    {Role::AirBlock, "AirBlock", preset, 6}, {Role::AirBlockDamage, "AirBlockDamage", preset, 4},
-    {Role::Block, "Block", preset, 6}, {Role::BlockDamage, "BlockDamage", preset, 4},
-    {Role::Charge, "Charge"},
-    {Role::Damage1, "Damage1", preset, 4}, {Role::Damage2, "Damage2", preset, 4},
-    {Role::Damage3, "Damage3", preset, 4}, {Role::Damage4, "Damage4", preset, 4},
-    {Role::Damage5, "Damage5", preset, 4}, {Role::Dead, "Dead", preset, 64},
-    {Role::Transform, "Transform"},
-    {Role::Win, "Win", preset, 64},
-});
+constexpr engine::ByKey<Role, RoleInfo> roles{{
+    {Role::Entrance, {"Entrance", preset, 20}},
+    {Role::Idle, {"Idle", preset, 10}},
+    {Role::Fly, {"Fly", preset, 10}},
+    {Role::Left, {"Left", preset, 8}},
+    {Role::Right, {"Right", preset, 8}},
+    {Role::Up, {"Up", preset, 4}},
+    {Role::Down, {"Down", preset, 4}},
+    {Role::Ki, {"Ki", preset, 3}},
+    {Role::Special1, {"Special1"}},
+    {Role::Special2, {"Special2"}},
+    {Role::Special3, {"Special3"}},
+    {Role::Special4, {"Special4"}},
+    {Role::Special1Hold, {"Special1Hold", atLeast, 4}},
+    {Role::Special2Hold, {"Special2Hold", atLeast, 4}},
+    {Role::Special3Hold, {"Special3Hold", atLeast, 4}},
+    {Role::Special4Hold, {"Special4Hold", atLeast, 4}},
+    {Role::Combo1Attack1, {"Combo1Attack1"}},
+    {Role::Combo1Attack2, {"Combo1Attack2"}},
+    {Role::Combo1Attack3, {"Combo1Attack3"}},
+    {Role::Combo1Attack4, {"Combo1Attack4"}},
+    {Role::Combo1Attack5, {"Combo1Attack5"}},
+    {Role::Combo2Attack1, {"Combo2Attack1"}},
+    {Role::Combo2Attack2, {"Combo2Attack2"}},
+    {Role::Combo2Attack3, {"Combo2Attack3"}},
+    {Role::Combo2Attack4, {"Combo2Attack4"}},
+    {Role::Combo3Attack1, {"Combo3Attack1"}},
+    {Role::Combo3Attack2, {"Combo3Attack2"}},
+    {Role::Combo3Attack3, {"Combo3Attack3"}},
+    {Role::AirBlock, {"AirBlock", preset, 6}},
+    {Role::AirBlockDamage, {"AirBlockDamage", preset, 4}},
+    {Role::Block, {"Block", preset, 6}},
+    {Role::BlockDamage, {"BlockDamage", preset, 4}},
+    {Role::Charge, {"Charge"}},
+    {Role::Damage1, {"Damage1", preset, 4}},
+    {Role::Damage2, {"Damage2", preset, 4}},
+    {Role::Damage3, {"Damage3", preset, 4}},
+    {Role::Damage4, {"Damage4", preset, 4}},
+    {Role::Damage5, {"Damage5", preset, 4}},
+    {Role::Dead, {"Dead", preset, 64}},
+    {Role::Transform, {"Transform"}},
+    {Role::Win, {"Win", preset, 64}},
+}};
 // clang-format on
 
-consteval bool rolesInOrder() {
-  for (std::size_t at = 0; at < roles.size(); ++at) {
-    if (static_cast<std::size_t>(roles[at].role) != at) return false;
-    if ((roles[at].length == fitted) != (roles[at].pictures == 1)) return false;
+consteval bool lengthsAgree() {
+  for (int at = 0; at <= static_cast<int>(Role::last); ++at) {
+    const RoleInfo& info = roles[static_cast<Role>(at)];
+    if ((info.length == fitted) != (info.pictures == 1)) return false;
   }
-  return roles.size() == static_cast<std::size_t>(Role::Win) + 1;
+  return true;
 }
-static_assert(rolesInOrder(), "the roles out of the order of Role, one missing, or a fitted one with a length");
+static_assert(lengthsAgree(), "a fitted role with a length, or a preset one without");
 
 constexpr const RoleInfo& infoOf(Role role) {
-  return roles[static_cast<std::size_t>(role)];
+  return roles[role];
 }
 
 /// The sprites whose names break the rule of prefix and role word.

@@ -23,6 +23,7 @@ enum class Role {
   Damage1, Damage2, Damage3, Damage4, Damage5, Dead,
   Transform,  // From the sprite's form into the next.
   Win,
+  last = Win,
 };
 // clang-format on
 

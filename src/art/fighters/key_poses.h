@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "art/fighters/keyed.h"
 #include "art/fighters/manner.h"
 #include "art/fighters/pose.h"
+#include "engine/keyed.h"
 
 // The key poses that the motion in animation.cpp eases between: written once for everybody, then carried in each
 // fighter's own manner.
@@ -13,6 +13,7 @@ namespace art::figures::keys {
 
 using enum Grip;
 using enum Mood;
+using engine::ByKey;
 
 constexpr Pose dash{.hips = {0, 6},
                     .lean = 40,

@@ -1,13 +1,14 @@
 #include "art/fighters/strikes.h"
 
 #include "art/fighters/costume.h"
-#include "art/fighters/keyed.h"
+#include "engine/keyed.h"
 
 namespace art::figures {
 namespace {
 
 using enum Grip;
 using enum Mood;
+using engine::ByKey;
 
 constexpr auto nearArm = &Skeleton::nearArm;
 constexpr auto farArm = &Skeleton::farArm;

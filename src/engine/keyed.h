@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-namespace art::figures {
+namespace engine {
 
 /// A row of a table that has one row for each value of an enumeration.
 template <class Key, class Row>
@@ -37,4 +37,4 @@ class ByKey {
   std::array<Row, size> rows_{};
 };
 
-}  // namespace art::figures
+}  // namespace engine
