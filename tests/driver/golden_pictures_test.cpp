@@ -32,9 +32,11 @@ TEST(GoldenPictures, ShowWhatTheStoredDigestsSay) {
 
   if (const auto difference = driver::differences(ShotDigests::read(stored), played)) {
     ADD_FAILURE() << scenario << ".scenario shows otherwise than its stored digests:\n"
-                  << *difference << "\nTo see a shot, run build/tools/scenario tests/" << scenario
-                  << ".scenario, which writes each one into the current folder as the PNG file it names. If an issue "
-                  << "asks for this change of look, refresh the digests from the repository with\n  "
+                  << *difference
+                  << "\nTo look at the shots, run from the repository\n  mkdir -p build/shots && cd build/shots && "
+                  << "../tools/scenario ../../tests/" << scenario
+                  << ".scenario\nwhich writes each one there under its name. "
+                  << "If an issue asks for this change of look, refresh the digests from the repository with\n  "
                   << "build/tools/scenario --shots tests/" << scenario << ".scenario";
   }
 }
