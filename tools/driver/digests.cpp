@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iomanip>
 #include <istream>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
@@ -112,6 +113,25 @@ std::string hex(std::uint32_t value) {
   std::ostringstream out;
   out << std::hex << std::setw(8) << std::setfill('0') << value;
   return out.str();
+}
+
+/// A rectangle of a shot, from its first pixels to its last.
+struct Pixels {
+  int left;
+  int top;
+  int right;
+  int bottom;
+
+  friend std::ostream& operator<<(std::ostream& out, const Pixels& pixels) {
+    return out << "x " << pixels.left << '-' << pixels.right << ", y " << pixels.top << '-' << pixels.bottom;
+  }
+};
+
+Pixels tileOf(const ShotDigests::Shot& shot, int tile) {
+  constexpr int size = ShotDigests::tileSize;
+  const int left = tile % shot.columns() * size;
+  const int top = tile / shot.columns() * size;
+  return {left, top, std::min(left + size, shot.width) - 1, std::min(top + size, shot.height) - 1};
 }
 
 std::string valueOf(const std::vector<std::pair<std::string, std::string>>& fields, const std::string& name) {
@@ -258,6 +278,91 @@ std::optional<std::string> firstDifference(const TraceDigests& stored, const Tra
     return out.str();
   }
   return std::nullopt;
+}
+
+void ShotDigests::add(std::string name, std::span<const std::uint32_t> pixels, int width) {
+  if (std::ranges::find(shots_, name, &Shot::name) != shots_.end()) {
+    throw std::runtime_error("two shots named " + name);
+  }
+  Shot shot{.name = std::move(name), .width = width, .height = static_cast<int>(pixels.size()) / width, .tiles = {}};
+  std::vector<std::uint64_t> hashes(static_cast<std::size_t>(shot.columns()) * shot.rows(), fnvStart);
+  for (int y = 0; y < shot.height; ++y) {
+    const std::span row = pixels.subspan(static_cast<std::size_t>(y) * width, width);
+    for (int x = 0; x < width; ++x) {
+      std::uint64_t& hash = hashes[static_cast<std::size_t>(y / tileSize) * shot.columns() + x / tileSize];
+      hash = (hash ^ (row[x] & 0xffffffU)) * 1099511628211ULL;
+    }
+  }
+  std::ranges::transform(hashes, std::back_inserter(shot.tiles), folded);
+  shots_.push_back(std::move(shot));
+}
+
+void ShotDigests::write(std::ostream& out) const {
+  for (const Shot& shot : shots_) {
+    out << "shot " << shot.name << ' ' << shot.width << ' ' << shot.height;
+    for (std::size_t at = 0; at < shot.tiles.size(); ++at) {
+      out << (at % shot.columns() == 0 ? '\n' : ' ') << hex(shot.tiles[at]);
+    }
+    out << '\n';
+  }
+}
+
+ShotDigests ShotDigests::read(std::istream& in) {
+  ShotDigests digests;
+  std::string word;
+  while (in >> word) {
+    if (word.starts_with('#')) {
+      std::getline(in, word);
+      continue;
+    }
+    Shot shot;
+    if (word != "shot" || !(in >> shot.name >> shot.width >> shot.height) || shot.width <= 0 || shot.height <= 0) {
+      throw std::runtime_error("the shot digests have '" + word + "' where a shot should begin");
+    }
+    shot.tiles.resize(static_cast<std::size_t>(shot.columns()) * shot.rows());
+    for (std::uint32_t& tile : shot.tiles) {
+      if (!(in >> std::hex >> tile >> std::dec)) throw std::runtime_error("shot " + shot.name + " lacks tiles");
+    }
+    digests.shots_.push_back(std::move(shot));
+  }
+  return digests;
+}
+
+std::optional<std::string> differences(const ShotDigests& stored, const ShotDigests& shot) {
+  std::ostringstream out;
+  for (const ShotDigests::Shot& now : shot.shots()) {
+    const auto before = std::ranges::find(stored.shots(), now.name, &ShotDigests::Shot::name);
+    if (before == stored.shots().end()) {
+      out << "\n  " << now.name << " is shot now, but was not";
+      continue;
+    }
+    if (before->width != now.width || before->height != now.height) {
+      out << "\n  " << now.name << " is " << now.width << " x " << now.height << " px, but was " << before->width
+          << " x " << before->height;
+      continue;
+    }
+    int count = 0;
+    Pixels first{};
+    Pixels spread{now.width, now.height, 0, 0};
+    for (int tile = 0; tile < static_cast<int>(now.tiles.size()); ++tile) {
+      if (now.tiles[tile] == before->tiles[tile]) continue;
+      const Pixels covered = tileOf(now, tile);
+      if (count++ == 0) first = covered;
+      spread = {std::min(spread.left, covered.left), std::min(spread.top, covered.top),
+                std::max(spread.right, covered.right), std::max(spread.bottom, covered.bottom)};
+    }
+    if (count == 0) continue;
+    out << "\n  " << now.name << ": " << count << " of " << now.tiles.size() << " tiles differ, the first at column "
+        << first.left / ShotDigests::tileSize + 1 << ", row " << first.top / ShotDigests::tileSize + 1 << " (" << first
+        << "), all within " << spread;
+  }
+  for (const ShotDigests::Shot& before : stored.shots()) {
+    if (std::ranges::find(shot.shots(), before.name, &ShotDigests::Shot::name) == shot.shots().end()) {
+      out << "\n  " << before.name << " is no longer shot";
+    }
+  }
+  if (out.str().empty()) return std::nullopt;
+  return out.str().substr(1);
 }
 
 std::streambuf::int_type TraceLines::overflow(int_type character) {

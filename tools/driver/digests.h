@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <map>
 #include <optional>
+#include <span>
 #include <streambuf>
 #include <string>
 #include <string_view>
@@ -60,6 +61,39 @@ class TraceDigests {
 /// the new values; nothing when it plays the same.
 std::optional<std::string> firstDifference(const TraceDigests& stored, const TraceDigests& played,
                                            const std::vector<std::string>& playedLines);
+
+/// What a stored copy keeps of the pictures that a scenario shoots, to tell in a later run which shot has changed and
+/// where in it: each shot by its name, cut into square tiles, with a digest of the colours of each tile.
+class ShotDigests {
+ public:
+  static constexpr int tileSize = 80;
+
+  struct Shot {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> tiles;  ///< Row by row; those at the right and bottom edges may be cut short.
+
+    int columns() const { return (width + tileSize - 1) / tileSize; }
+    int rows() const { return (height + tileSize - 1) / tileSize; }
+  };
+
+  /// Pixels row by row, of which only the colour counts and not the byte that the screen ignores. Throws
+  /// std::runtime_error on a name that an earlier shot has.
+  void add(std::string name, std::span<const std::uint32_t> pixels, int width);
+  const std::vector<Shot>& shots() const { return shots_; }
+
+  void write(std::ostream& out) const;
+  /// Throws std::runtime_error on a line that it cannot read.
+  static ShotDigests read(std::istream& in);
+
+ private:
+  std::vector<Shot> shots_;
+};
+
+/// Each shot that differs from the stored digests, with the number of tiles that do, the first of them and the
+/// rectangle that holds them all, and each shot that either has and the other has not; nothing when all are the same.
+std::optional<std::string> differences(const ShotDigests& stored, const ShotDigests& shot);
 
 /// Collects the lines written to it, for a driver's trace.
 class TraceLines : public std::streambuf {

@@ -3,6 +3,8 @@
 #include <functional>
 #include <iostream>
 #include <span>
+#include <sstream>
+#include <vector>
 
 #include "art/paint.h"
 #include "driver/digests.h"
@@ -11,46 +13,71 @@
 
 namespace {
 
+constexpr render::Size screen{static_cast<int>(engine::screenSize.x), static_cast<int>(engine::screenSize.y)};
+
 void shoot(render::Compositor& compositor, const engine::DrawList& list, const std::string& path) {
-  constexpr render::Size size{static_cast<int>(engine::screenSize.x), static_cast<int>(engine::screenSize.y)};
-  const art::Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height));
+  const art::Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, screen.width, screen.height));
   auto* pixels = reinterpret_cast<render::Pixel*>(cairo_image_surface_get_data(surface.get()));
-  compositor.draw(list, {pixels, size, size.width});
+  compositor.draw(list, {pixels, screen, screen.width});
   cairo_surface_mark_dirty(surface.get());
   if (cairo_surface_write_to_png(surface.get(), path.c_str()) != CAIRO_STATUS_SUCCESS) {
     throw driver::BadLine("cannot write " + path);
   }
 }
 
-/// Plays each scenario and writes the digests of its trace beside it, for the golden replay test to compare with.
-int writeDigests(std::span<char*> scenarios) {
+/// Plays a scenario, writes what it keeps of the run and says in a few words how much that was.
+using Record = std::function<std::string(std::istream& scenario, std::ostream& kept)>;
+
+/// Writes each scenario's record beside it, with the extension `kept`, for a golden test to compare with.
+int writeBeside(std::span<char*> scenarios, const std::string& kept, const std::string& what, const Record& record) {
   for (const std::filesystem::path path : scenarios) {
     std::ifstream file(path);
     if (!file) {
       std::cerr << "scenario: cannot read " << path.string() << '\n';
       return 2;
     }
-    driver::TraceLines lines;
-    std::ostream trace(&lines);
-    driver::Driver({.trace = &trace}).executeAll(file);
-    driver::TraceDigests digests;
-    for (const std::string& line : lines.lines()) digests.add(line);
-    digests.finish();
-
+    std::ostringstream out;
+    const std::string summary = record(file, out);
     std::filesystem::path target = path;
-    target.replace_extension(".digests");
-    std::ofstream out(target);
-    out << "# The trace of " << path.filename().string() << ", " << driver::TraceDigests::blockFrames
-        << " frames a block: the digest of each field's column in the\n# block, and two letters of each frame's "
-        << "digest. Written by scenario --digests; the golden replay test compares\n# them with a new run.\n";
-    digests.write(out);
-    if (!out) {
+    target.replace_extension(kept);
+    std::ofstream written(target);
+    written << "# " << what << " of " << path.filename().string() << out.str();
+    if (!written) {
       std::cerr << "scenario: cannot write " << target.string() << '\n';
       return 2;
     }
-    std::cout << target.string() << ": " << lines.lines().size() << " frames\n";
+    std::cout << target.string() << ": " << summary << '\n';
   }
   return 0;
+}
+
+std::string recordTrace(std::istream& scenario, std::ostream& kept) {
+  driver::TraceLines lines;
+  std::ostream trace(&lines);
+  driver::Driver({.trace = &trace}).executeAll(scenario);
+  driver::TraceDigests digests;
+  for (const std::string& line : lines.lines()) digests.add(line);
+  digests.finish();
+  kept << ", " << driver::TraceDigests::blockFrames
+       << " frames a block: the digest of each field's column in the\n# block, and two letters of each frame's "
+       << "digest. Written by scenario --digests; the golden replay test compares\n# them with a new run.\n";
+  digests.write(kept);
+  return std::to_string(lines.lines().size()) + " frames";
+}
+
+std::string recordShots(std::istream& scenario, std::ostream& kept) {
+  render::Compositor compositor;
+  std::vector<render::Pixel> pixels(static_cast<std::size_t>(screen.width) * screen.height);
+  driver::ShotDigests digests;
+  driver::Driver({.shoot = [&](const engine::DrawList& list, const std::string& name) {
+    compositor.draw(list, {pixels.data(), screen, screen.width});
+    digests.add(name, pixels, screen.width);
+  }}).executeAll(scenario);
+  const int size = driver::ShotDigests::tileSize;
+  kept << ": the digest of each tile of " << size << " x " << size << " px, row by row. Written by\n"
+       << "# scenario --shots; the golden pictures test compares them with a new run.\n";
+  digests.write(kept);
+  return std::to_string(digests.shots().size()) + " shots";
 }
 
 }  // namespace
@@ -58,16 +85,18 @@ int writeDigests(std::span<char*> scenarios) {
 int main(int argc, char** argv) {
   constexpr int badInput = 2;
   const std::span arguments(argv + 1, argv + argc);
-  if (!arguments.empty() && std::string_view(arguments[0]) == "--digests") {
+  const std::string_view mode = arguments.empty() ? "" : arguments[0];
+  if (mode == "--digests" || mode == "--shots") {
     try {
-      return writeDigests(arguments.subspan(1));
+      if (mode == "--shots") return writeBeside(arguments.subspan(1), ".shots", "The shots", recordShots);
+      return writeBeside(arguments.subspan(1), ".digests", "The trace", recordTrace);
     } catch (const driver::BadLine& error) {
       std::cerr << "scenario: " << error.what() << '\n';
       return badInput;
     }
   }
   if (arguments.size() > 1) {
-    std::cerr << "usage: scenario [FILE] | scenario --digests FILE...\n";
+    std::cerr << "usage: scenario [FILE] | scenario --digests FILE... | scenario --shots FILE...\n";
     return badInput;
   }
 
