@@ -240,8 +240,8 @@ TEST(Presses, EveryPressBecomesWhatTheControlsSayForEachSideWithEveryPadPluggedI
       for (const auto& [side, names] : {std::pair{std::string("1"), side1}, {"2", side2}, {"-", debug}}) {
         const auto found = reads.find({side, device, press});
         const Names controls = found == reads.end() ? Names{} : found->second;
-        EXPECT_EQ(names, controls) << device << " " << press << ": side " << side << " reads" << shown(names)
-                                   << "; the controls say" << shown(controls);
+        EXPECT_TRUE(names == controls) << device << " " << press << ": side " << side << " reads" << shown(names)
+                                       << "; the controls say" << shown(controls);
       }
     };
     for (const std::string& press : keyPresses) expect("keys", press, -1);
