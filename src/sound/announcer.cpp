@@ -74,28 +74,41 @@ Signal announced(const char* words, float drawl) {
   return voice + after(0.16, bandPass(voice, 1100, 0.7) * 0.16);
 }
 
+/// Each call with its words. A call's sound comes from its line, so that no call can speak another's words.
+constexpr std::array<Announcement, 7> script{{
+    {&core::soundRoundOne, "Round one!", 1.2F},
+    {&core::soundRoundTwo, "Round two!", 1.25F},
+    {&core::soundFinalRound, "Final round!", 1.1F},
+    {&core::soundFight, "Fight!", 1.3F},
+    {&core::soundPlayer1Wins, "Player one wins!", 1.35F},
+    {&core::soundPlayer2Wins, "Player two wins!", 1.35F},
+    {&core::soundFlawlessVictory, "Untouched!", 1.35F},
+}};
+
+template <std::size_t line>
+Signal said() {
+  return announced(script[line].words, script[line].drawl);
+}
+
 Signal fightCall() {
-  return announced("Fight!", 1.3F) + boom(0.9, 600) * 0.25;
+  return said<3>() + boom(0.9, 600) * 0.25;
 }
 
-constexpr Effect call(const engine::Sound& sound, Signal (*recipe)()) {
-  return {.sound = &sound, .recipe = recipe, .loudness = -12, .reverb = 0.33};
+template <std::size_t line>
+constexpr Effect call(Signal (*recipe)() = said<line>) {
+  return {.sound = script[line].sound, .recipe = recipe, .loudness = -12, .reverb = 0.33};
 }
 
-constexpr std::array calls{
-    call(core::soundRoundOne, [] { return announced("Round one!", 1.2F); }),
-    call(core::soundRoundTwo, [] { return announced("Round two!", 1.25F); }),
-    call(core::soundFinalRound, [] { return announced("Final round!", 1.1F); }),
-    call(core::soundFight, fightCall),
-    call(core::soundPlayer1Wins, [] { return announced("Player one wins!", 1.35F); }),
-    call(core::soundPlayer2Wins, [] { return announced("Player two wins!", 1.35F); }),
-    call(core::soundFlawlessVictory, [] { return announced("Untouched!", 1.35F); }),
-};
+constexpr std::array calls{call<0>(), call<1>(), call<2>(), call<3>(fightCall), call<4>(), call<5>(), call<6>()};
 
 }  // namespace
 
 std::span<const Effect> announcerCalls() {
   return calls;
+}
+
+std::span<const Announcement> announcements() {
+  return script;
 }
 
 }  // namespace sound

@@ -22,4 +22,13 @@ std::span<const Effect> chargeEffects();
 std::span<const Effect> specialEffects();
 std::span<const Effect> announcerCalls();
 
+/// What the announcer says in a call, and how slowly.
+struct Announcement {
+  const engine::Sound* sound;
+  const char* words;
+  float drawl;  ///< Flite's stretch of the speech's length.
+};
+
+std::span<const Announcement> announcements();
+
 }  // namespace sound

@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -37,6 +38,18 @@ void release(const engine::Sound& sound) {
   void* start = const_cast<std::int16_t*>(samples.data());
   std::size_t size = samples.size_bytes();
   if (std::align(page, page, start, size)) madvise(start, size / page * page, MADV_DONTNEED);
+}
+
+std::string digestOf(const engine::Sound& sound) {
+  // FNV-1a over the samples' bytes, low byte first.
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (const std::int16_t sample : samplesOf(sound)) {
+    const auto bits = static_cast<unsigned>(static_cast<std::uint16_t>(sample));
+    for (const unsigned byte : {bits & 0xffU, bits >> 8U}) hash = (hash ^ byte) * 1099511628211ULL;
+  }
+  std::string text(16, '0');
+  std::snprintf(text.data(), text.size() + 1, "%016llx", static_cast<unsigned long long>(hash));
+  return text;
 }
 
 }  // namespace soundbank

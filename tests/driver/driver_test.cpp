@@ -22,7 +22,7 @@ TEST(Driver, TracesWhatAFrameLeaves) {
                                          R"("x":704,"y":704,"xspeed":0,"yspeed":0.2,"hp":100,"ki":100,"form":0,)"
                                          R"("state":2,"action":1,"combo":0,"sprite":"TavloIdle","picture":0.4,)"));
   EXPECT_THAT(trace, testing::EndsWith(R"("made":[{"kind":"objBullet4","x":885,"y":679,"sprite":"sKiBlast2"}],)"
-                                       R"("sounds":["soundKi"]})"
+                                       R"("sounds":[{"name":"soundKi","playback":"once","priority":1}]})"
                                        "\n"));
   EXPECT_THAT(traceOf("trace on; run 1"),
               HasSubstr(R"("room":"MainMenu","camera":null,"view":null,"p1":null,"p2":null)"));

@@ -83,7 +83,9 @@ void writeTrace(std::ostream& out, long long frame, const engine::World& world) 
   out << R"(],"sounds":[)";
   for (const engine::SoundCommand& command : world.audio.commands()) {
     if (command.type != engine::SoundCommand::Type::play) continue;
-    out << std::exchange(separator, ",") << std::quoted(command.sound->name);
+    out << std::exchange(separator, ",") << R"({"name":)" << std::quoted(command.sound->name) << R"(,"playback":)"
+        << (command.playback == engine::Playback::looped ? R"("looped")" : R"("once")") << R"(,"priority":)"
+        << command.priority << '}';
   }
   out << "]}\n";
 }

@@ -43,4 +43,12 @@ void writeSounds(const std::filesystem::path& folder) {
   }
 }
 
+void writeSoundDigests(const std::filesystem::path& file) {
+  std::ofstream out;
+  out.exceptions(std::ios::failbit | std::ios::badbit);
+  out.open(file);
+  out << "# The digest of every sound of the bank, which tests/sound/bank_test.cpp compares.\n";
+  for (const engine::Sound* sound : core::allSounds) out << sound->name << ' ' << soundbank::digestOf(*sound) << '\n';
+}
+
 }  // namespace gallery
