@@ -83,7 +83,7 @@ TEST_F(InputRows, EveryControlSetsTheFlagsOfItsRow) {
       }
       const auto work = [&](double amount) {
         if (control.starts_with("stick:")) {
-          const double threshold = std::stod(control.substr(8));
+          const double threshold = support::real(control.substr(8), row);
           engine::Vec2 stick{0, 0};
           (control[6] == 'x' ? stick.x : stick.y) = threshold * amount;
           devices().setPadStick(device.pad, stick);
