@@ -407,6 +407,7 @@ TEST(ComputerSpecials, ABlinkBeyondTheOpponentStaysOnItsOwnSideOfAWall) {
     const moves::Routine& routine = support::moveState(row.whole("index"), fixtureRow.where()).routine;
     const int direction = row["side"] == "left" ? core::left : core::right;
     Cast cast(routine, support::whole(split(row["forms"], ',')[0], fixtureRow), direction, 1, {}, false, true);
+    ASSERT_FALSE(cast.frames.empty()) << row.where(row["script"], "R");
     checkRelease(row, cast);
     EXPECT_EQ(cast.play.foe().x < cast.play.self().x, direction == core::left) << row.where(row["script"], "blink");
   }
