@@ -110,7 +110,7 @@ struct Seen {
 // Both fighters hover, so that a blink or a box below the feet meets no floor.
 TEST(ComputerMelee, EveryRowMakesItsBoxDriftsAndLeavesOnItsPictures) {
   for (const MeleeRow& row : meleeRows()) {
-    const Character character = support::moveState(row.index).routine.character;
+    const Character character = support::moveState(row.index, row.source.where()).routine.character;
     for (int form = 0; form <= formMaxOf(character); ++form) {
       for (const int direction : {left, right}) {
         const std::string at = where(row, form, direction);
@@ -247,7 +247,7 @@ TEST(ComputerMelee, EveryPinHoldsTheOpponentFromTheFirstFrame) {
   for (const MeleeRow& row : meleeRows()) {
     if (row.pin == "open") continue;  // The written tables leave the hold to the game.
     const std::string at = where(row, 0, right) + ": pin " + row.pin;
-    Duel duel(Controller::computer, lookOf(support::moveState(row.index).routine.character));
+    Duel duel(Controller::computer, lookOf(support::moveState(row.index, row.source.where()).routine.character));
     Fighter& foe = duel.foe();
     duel.self().state = row.index;
     for (int frame = 0; frame < 2; ++frame) {
@@ -261,7 +261,8 @@ TEST(ComputerMelee, EveryPinHoldsTheOpponentFromTheFirstFrame) {
 TEST(ComputerMelee, EveryRowHoldsBackInACinematicWhatItsLayoutSays) {
   for (const MeleeRow& row : meleeRows()) {
     const std::string at = where(row, 0, right) + ", pace " + row.pace;
-    Duel duel(Controller::computer, lookOf(support::moveState(row.index).routine.character), right, 200);
+    Duel duel(Controller::computer, lookOf(support::moveState(row.index, row.source.where()).routine.character), right,
+              200);
     Fighter& self = duel.self();
     duel.fight().special = CameraMode::side1Cinematic;
     constexpr double earlierSpeed = -0.1;
@@ -303,7 +304,7 @@ StateIndex stateNamed(const std::string& name, const Fighter& self, int form, St
 /// Puts the fighters in the situation of a follow-up row, at the last picture of its move, and returns the move.
 const moves::MoveState& arrange(Duel& duel, const support::FixtureRow& row, int form) {
   Fighter& self = duel.self();
-  const moves::MoveState& state = support::moveState(stateNamed(row[0], self, form, noState, row));
+  const moves::MoveState& state = support::moveState(stateNamed(row[0], self, form, noState, row), row.where());
   self.ki = row.real(3);
   self.grounded = row[4] == "ground";
   duel.foe().grounded = row[5] == "ground";
