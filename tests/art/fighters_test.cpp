@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
 #include <set>
-#include <stdexcept>
 #include <vector>
 
 #include "art/fighters/animation.h"
 #include "art/fighters/key_poses.h"
 #include "art/image.h"
 #include "moves/casting.h"
+#include "support/artwork.h"
 #include "support/play.h"
 
 namespace {
@@ -176,9 +175,7 @@ TEST(FighterArt, AtTheEdgesOfTheViewFiguresKeepInside) {
   const auto coverOf = [&](const engine::SpriteDraw& draw) {
     const auto key = std::tuple(draw.sprite, draw.picture, draw.airborne, draw.clear);
     if (!covers.contains(key)) {
-      const std::optional<art::Artwork> artwork = art::findArtwork(*draw.sprite);
-      if (!artwork) throw std::invalid_argument("no artwork for " + std::string(draw.sprite->name));
-      const art::Image image = art::render(art::asDrawn(*artwork, draw), draw.picture);
+      const art::Image image = art::render(art::asDrawn(support::artworkOf(*draw.sprite), draw), draw.picture);
       // Without the clear pixel that the crop keeps all round.
       const double pixel = 1 / image.density;
       covers[key] = {(image.left + 1) * pixel, (image.top + 1) * pixel, (image.left + image.width - 1) * pixel,
