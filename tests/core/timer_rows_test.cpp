@@ -29,19 +29,19 @@ const std::map<std::string, StateIndex SharedStates::*> roles{{"normal", &Shared
                                                               {"blockDamage", &SharedStates::blockDamage}};
 
 void setField(Fields& fields, const std::string& field, const std::string& value, const support::FixtureRow& row) {
-  const bool on = value == "1";
+  const auto on = [&] { return support::flag(value, row); };
   if (field == "canShoot")
-    fields.canShoot = on;
+    fields.canShoot = on();
   else if (field == "canAttack")
-    fields.canAttack = on;
+    fields.canAttack = on();
   else if (field == "canAttack2")
-    fields.canAttack2 = on;
+    fields.canAttack2 = on();
   else if (field == "canAttack3")
-    fields.canAttack3 = on;
+    fields.canAttack3 = on();
   else if (field == "canHurt")
-    fields.canHurt = on;
+    fields.canHurt = on();
   else if (field == "canTeleport")
-    fields.canTeleport = on;
+    fields.canTeleport = on();
   else if (field == "combo")
     fields.combo = support::whole(value, row);
   else if (field == "state")

@@ -262,9 +262,8 @@ TEST_F(ComputerStates, TheFlagTimersSetTheirFlags) {
                                              {"canHurt", &self.canHurt}};
     const std::vector<std::string> items = split(r[2], ',');
     for (const std::string& item : items) {
-      ASSERT_TRUE(item.ends_with("=0") || item.ends_with("=1")) << file << ":" << r.line << " " << item;
       const std::string field = item.substr(0, item.find('='));
-      const bool value = item.back() == '1';
+      const bool value = support::flag(item.substr(item.find('=') + 1), r);
       if (flags.contains(field)) {
         *flags.at(field) = !value;
       } else {
@@ -276,7 +275,7 @@ TEST_F(ComputerStates, TheFlagTimersSetTheirFlags) {
     run();
     for (const std::string& item : items) {
       const std::string field = item.substr(0, item.find('='));
-      const int value = item.back() - '0';
+      const int value = support::flag(item.substr(item.find('=') + 1), r);
       const int got = flags.contains(field) ? static_cast<int>(*flags.at(field)) : *ints.at(field);
       EXPECT_EQ(got, value) << file << ":" << r.line << " " << r[1] << ", " << field;
     }

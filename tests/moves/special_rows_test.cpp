@@ -142,7 +142,7 @@ void checkShot(const std::string& file, const FixtureRow& row) {
   if (special == 4) {
     EXPECT_EQ(body.clock.speed, engine::AnimationClock::perSecond(12)) << field("sprite") << ": its speed";
   }
-  EXPECT_EQ(shot.hasAura, row[7] == "1") << field("hasaura");
+  EXPECT_EQ(shot.hasAura, support::flag(row[7], row)) << field("hasaura");
   EXPECT_NEAR(body.velocity.x, support::real(row[8], row), 1e-9) << field("vx");
   EXPECT_NEAR(body.velocity.y, support::real(row[9], row), 1e-9) << field("vy");
   EXPECT_NEAR(body.angle, support::real(row[10], row), 1e-9) << field("angle");
@@ -161,7 +161,7 @@ void checkShot(const std::string& file, const FixtureRow& row) {
     EXPECT_EQ(origin.sprite->name, row[15] == "own" ? moves::sBeamOrigin.name : row[15]) << field("osprite");
     EXPECT_NEAR(origin.angle, support::real(row[16], row), 1e-9) << field("oangle");
   }
-  EXPECT_EQ(play.count(core::objFlash2), row[17] == "1" ? 1 : 0) << field("flash");
+  EXPECT_EQ(play.count(core::objFlash2), support::flag(row[17], row) ? 1 : 0) << field("flash");
   // The one depth that the tables name.
   if (row[18] == "-") {
     EXPECT_NE(body.depth, 0) << field("depth");

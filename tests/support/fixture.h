@@ -70,6 +70,13 @@ inline double real(std::string_view text, const FixtureRow& row) {
   return fixture_detail::read<double>(text, row, "a number");
 }
 
+/// A field that is 1 or 0, for yes or no.
+inline bool flag(std::string_view text, const FixtureRow& row) {
+  const int value = fixture_detail::read<int>(text, row, "1 or 0");
+  if (value != 0 && value != 1) throw FixtureError(row.where() + ": \"" + std::string(text) + "\" is not 1 or 0");
+  return value == 1;
+}
+
 inline int FixtureRow::whole(std::size_t index) const {
   return support::whole((*this)[index], *this);
 }

@@ -52,6 +52,11 @@ TEST(Fixture, ReadsANumberThatIsWrittenWhole) {
   EXPECT_EQ(row.real(3), 0.25);
   EXPECT_EQ(row.real(4), 0.2);
   EXPECT_EQ(row.real(5), -1e-3);
+  EXPECT_TRUE(support::flag("1", row));
+  EXPECT_FALSE(support::flag("0", row));
+  for (const std::string bad : {"2", "yes", "-1", "01x"}) {
+    EXPECT_THAT(errorOf([&] { support::flag(bad, row); }), HasSubstr("table.txt:7: \"" + bad + "\" is not 1 or 0"));
+  }
 }
 
 // A word, trailing letters, a fraction where a whole number stands or nothing at all never pass for a value.
