@@ -440,14 +440,15 @@ TEST_F(HumanStateRows, OfTwoPressesInFlightTheOneThatTheSideTestsFirstWins) {
         Fighter& self = beginAs(controller);
         hover();
         self.ki = 100;
-        const Key one = presses.at(row[first]).first;
-        const Key other = presses.at(row[second]).first;
+        const Key one = support::lookUp(presses, row[first], "press", row.where()).first;
+        const Key other = support::lookUp(presses, row[second], "press", row.where()).first;
         hold(one);
         hold(other);
         run();
         release(one);
         release(other);
-        EXPECT_EQ(self.state, presses.at(row[first]).second(self)) << where << "the state entered";
+        EXPECT_EQ(self.state, support::lookUp(presses, row[first], "press", row.where()).second(self))
+            << where << "the state entered";
       }
     }
   }
@@ -479,7 +480,7 @@ TEST_F(HumanStateRows, EveryPressOfSide1StartsWhatItsRowSays) {
       }
       if (column == 3) hover();
       const StateIndex before = self.state;
-      tap(keys.at(row[0]));
+      tap(support::lookUp(keys, row[0], "press", row.where()));
       const std::string& written = row[column];
       if (written == "nothing") {
         EXPECT_EQ(self.state, before) << where << "a change of state";
