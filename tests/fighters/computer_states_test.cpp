@@ -108,10 +108,11 @@ TEST_F(ComputerStates, EveryStateTakesItsPoseAndDoesItsEntryWork) {
               expectedTimers.assign(engine::Timers::slots, support::whole(value, r));
             } else if (key.ends_with("Timer")) {
               const int slot = timerSlot(key);
-              const std::vector<std::string> choices = split(value, '|');
-              const std::string got = std::to_string(p2().timers.framesLeft(slot));
+              std::vector<int> choices;
+              for (const std::string& choice : split(value, '|')) choices.push_back(support::whole(choice, r));
+              const int got = p2().timers.framesLeft(slot);
               EXPECT_NE(std::ranges::find(choices, got), choices.end()) << at << key << " is " << got;
-              expectedTimers[slot] = std::stoi(got);
+              expectedTimers[slot] = got;
             } else if (key == "ki") {
               ki += support::real(value, r);
             } else if (key == "y") {
