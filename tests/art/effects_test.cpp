@@ -9,6 +9,7 @@
 #include "core/sprites.h"
 #include "moves/casting.h"
 #include "moves/special.h"
+#include "support/artwork.h"
 #include "support/picture.h"
 
 namespace {
@@ -22,13 +23,6 @@ std::vector<const Sprite*> allEffects() {
   return sprites;
 }
 
-/// Throws if the game would find none.
-art::Artwork artworkOf(const Sprite& sprite) {
-  std::optional<art::Artwork> artwork = art::findArtwork(sprite);
-  if (!artwork) throw std::runtime_error("no artwork for " + std::string(sprite.name));
-  return *artwork;
-}
-
 engine::Box extent(const art::Image& image) {
   const Vec2 corner = Vec2{1.0 * image.left, 1.0 * image.top} * (1 / image.density);
   return engine::Box{0, 0, image.width / image.density, image.height / image.density}.moved(corner);
@@ -36,7 +30,7 @@ engine::Box extent(const art::Image& image) {
 
 TEST(Effects, EveryPictureIsPaintedAndNoneIsCutOffByItsBounds) {
   for (const Sprite* sprite : allEffects()) {
-    const art::Artwork artwork = artworkOf(*sprite);
+    const art::Artwork artwork = support::artworkOf(*sprite);
     const bool runsOnIntoItsNeighbours = sprite->name.starts_with("sTrail");
     const double across = runsOnIntoItsNeighbours ? 0 : 40;
     const engine::Box& bounds = artwork.bounds;
@@ -59,7 +53,7 @@ TEST(Effects, AurasAndFlashesLeaveTheFightersVisible) {
   for (const Sprite* sprite : allEffects()) {
     const bool flash = sprite == &core::sFlash || sprite == &core::sFlash2;
     if (!flash && (sprite->name.find("Charge") == std::string_view::npos || sprite == &moves::sChargeSpark)) continue;
-    art::Artwork artwork = artworkOf(*sprite);
+    art::Artwork artwork = support::artworkOf(*sprite);
     if (!flash) artwork.bounds = {-28, -50, 28, 66};
     for (int picture = 0; picture < sprite->pictures; ++picture) {
       const art::Image image = art::render(artwork, picture);

@@ -9,6 +9,7 @@
 #include "art/fighters/key_poses.h"
 #include "art/image.h"
 #include "moves/casting.h"
+#include "support/artwork.h"
 #include "support/play.h"
 
 namespace {
@@ -174,7 +175,7 @@ TEST(FighterArt, AtTheEdgesOfTheViewFiguresKeepInside) {
   const auto coverOf = [&](const engine::SpriteDraw& draw) {
     const auto key = std::tuple(draw.sprite, draw.picture, draw.airborne, draw.clear);
     if (!covers.contains(key)) {
-      const art::Image image = art::render(art::asDrawn(*art::findArtwork(*draw.sprite), draw), draw.picture);
+      const art::Image image = art::render(art::asDrawn(support::artworkOf(*draw.sprite), draw), draw.picture);
       // Without the clear pixel that the crop keeps all round.
       const double pixel = 1 / image.density;
       covers[key] = {(image.left + 1) * pixel, (image.top + 1) * pixel, (image.left + image.width - 1) * pixel,
@@ -201,7 +202,10 @@ TEST(FighterArt, AtTheEdgesOfTheViewFiguresKeepInside) {
           engine::Layer layer;
           fighter->draw(layer);
           const auto& draw = std::get<engine::SpriteDraw>(layer.at(0));
-          const FighterSprite& sprite = *fighters::asFighterSprite(*draw.sprite);
+          ASSERT_NE(draw.sprite, nullptr) << each.name << ", frame " << frame;
+          const FighterSprite* drawn = fighters::asFighterSprite(*draw.sprite);
+          ASSERT_NE(drawn, nullptr) << each.name << ", frame " << frame << ": " << draw.sprite->name;
+          const FighterSprite& sprite = *drawn;
           const engine::Box shown = coverOf(draw);
           const double top = seen.top - shown.top;
           const double out =
@@ -223,6 +227,7 @@ int drawnForm(core::Fighter& fighter) {
   fighter.draw(layer);
   if (layer.empty()) return -1;
   const auto& draw = std::get<engine::SpriteDraw>(layer.front());
+  if (draw.sprite == nullptr) return -1;
   const FighterSprite* sprite = fighters::asFighterSprite(*draw.sprite);
   return sprite ? core::infoOf(art::figures::shotOf(*sprite, draw.picture).look).form : -1;
 }

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "core/attacks.h"
 #include "core/effects.h"
 #include "support/fixture.h"
+#include "support/names.h"
 #include "support/play.h"
 
 // The melee box kinds and ki blast kinds against the written table: each kind is made by its side in a still fight
@@ -14,11 +13,6 @@ namespace core {
 namespace {
 
 constexpr engine::Sprite ball{"ball", 4, {-20, -20, 20, 20}};
-
-const std::map<std::string, Reaction> reactions{{"flinch", Reaction::flinch},
-                                                {"knockback", Reaction::knockback},
-                                                {"launch", Reaction::launch},
-                                                {"spike", Reaction::spike}};
 
 class BoxRows : public testing::Test, public support::Play {
  protected:
@@ -45,7 +39,7 @@ TEST_F(BoxRows, EveryMeleeBoxKindIsWhatItsRowSays) {
   ASSERT_EQ(rows.size(), 8u) << "four kinds a side";
   for (const support::FixtureRow& row : rows) {
     const std::string where = "line " + std::to_string(row.line) + " " + row[0] + ": ";
-    const Reaction reaction = reactions.at(row[2]);
+    const Reaction reaction = support::reactionNamed(row[2], row.where());
 
     // Its name and what it does to the opponent.
     Fighter* attacker = &attackerOf(row[1]);
@@ -66,7 +60,7 @@ TEST_F(BoxRows, EveryMeleeBoxKindIsWhatItsRowSays) {
       if (missHeard().first) heard = missHeard();
     }
     if (row[3] != "open") {
-      EXPECT_EQ(life, std::stoi(row[3])) << where << "life";
+      EXPECT_EQ(life, row.whole(3)) << where << "life";
     }
     if (row[4] == "none") {
       EXPECT_EQ(heard.first, nullptr) << where << "miss sound";
@@ -110,7 +104,7 @@ TEST_F(BoxRows, EveryKiBlastKindIsWhatItsRowSays) {
     const double from = blast->x;
     run();
     ASSERT_TRUE(world().exists(blast->kind())) << where;
-    EXPECT_EQ(blast->x - from, std::stod(row[3])) << where << "speed";
+    EXPECT_EQ(blast->x - from, row.real(3)) << where << "speed";
 
     int frames = 0;
     bool exploded = false;

@@ -7,6 +7,7 @@
 
 #include "core/special_bodies.h"
 #include "support/fixture.h"
+#include "support/names.h"
 #include "support/play.h"
 
 // Every row of the written hit tables against play: each kind of hit is put on a still fighter of each controller,
@@ -21,9 +22,6 @@ using support::FixtureRow;
 
 constexpr engine::Sprite ball{"ball", 4, {-20, -20, 20, 20}};
 
-const std::map<std::string, Controller> controllers{
-    {"side1", Controller::side1}, {"side2", Controller::side2}, {"computer", Controller::computer}};
-
 const std::map<std::string, HitKind> kinds{{"flinchBox", HitKind::flinchBox},
                                            {"knockbackBox", HitKind::knockbackBox},
                                            {"launchBox", HitKind::launchBox},
@@ -31,11 +29,6 @@ const std::map<std::string, HitKind> kinds{{"flinchBox", HitKind::flinchBox},
                                            {"kiBlast", HitKind::kiBlast},
                                            {"trailSpecial", HitKind::trailSpecial},
                                            {"thrownSpecial", HitKind::thrownSpecial}};
-
-const engine::Sound* soundNamed(const std::string& name) {
-  const auto found = std::ranges::find_if(allSounds, [&](const engine::Sound* sound) { return sound->name == name; });
-  return found == allSounds.end() ? nullptr : *found;
-}
 
 /// The timer slots that a hit may arm, by the fixture's names.
 const std::map<std::string, int> slots{{"ground", groundStunTimer},
@@ -114,21 +107,21 @@ std::string where(const FixtureRow& row, const std::string& situation, const std
 }
 
 /// The timers that a human's hit arms in that footing, by slot, from the fixture's timer field.
-std::map<int, std::set<int>> expectedTimers(const std::string& field, Footing footing) {
+std::map<int, std::set<int>> expectedTimers(const FixtureRow& row, const std::string& field, Footing footing) {
   std::map<int, std::set<int>> armed;
-  std::istringstream parts(field);
-  for (std::string part; std::getline(parts, part, '+');) {
+  for (const std::string& part : support::split(field, '+')) {
     const std::string name = part.substr(0, part.find(':'));
     std::set<int> frames;
-    std::istringstream counts(part.substr(part.find(':') + 1));
-    for (std::string count; std::getline(counts, count, '/');) frames.insert(std::stoi(count));
+    for (const std::string& count : support::split(part.substr(part.find(':') + 1), '/')) {
+      frames.insert(support::whole(count, row));
+    }
     int slot = 0;
     if (name == "testA") {
       slot = footing == Footing::standing ? groundStunTimer : airStunTimer;
     } else if (name == "testB") {
       slot = footing == Footing::flying ? airStunTimer : groundStunTimer;
     } else {
-      slot = slots.at(name);
+      slot = support::lookUp(slots, name, "timer", row.where());
     }
     armed[slot] = frames;
   }
@@ -139,12 +132,11 @@ TEST_F(HitRows, EveryUnguardedHitDoesWhatItsRowSays) {
   const auto rows = support::readFixture(CORE_FIXTURES "/hits.txt");
   ASSERT_EQ(rows.size(), 3u * hitKindCount) << "every kind of hit on each controller";
   for (const FixtureRow& row : rows) {
-    const Controller controller = controllers.at(row[0]);
-    const HitKind kind = kinds.at(row[1]);
-    const double health = std::stod(row[2]), defenderKi = std::stod(row[3]), attackerKi = std::stod(row[4]);
-    const engine::Sound* sound = soundNamed(row[6]);
-    ASSERT_NE(sound, nullptr) << where(row, "", "no such sound " + row[6]);
-    const StateIndex state = static_cast<StateIndex>(std::stoi(row[7]));
+    const Controller controller = support::controllerNamed(row[0], row.where());
+    const HitKind kind = support::lookUp(kinds, row[1], "kind of hit", row.where());
+    const double health = row.real(2), defenderKi = row.real(3), attackerKi = row.real(4);
+    const engine::Sound& sound = support::soundNamed(row[6], row.where());
+    const StateIndex state = static_cast<StateIndex>(row.whole(7));
     const std::string& cinematic = row[8];
 
     std::vector<Footing> footings{Footing::standing};
@@ -154,7 +146,7 @@ TEST_F(HitRows, EveryUnguardedHitDoesWhatItsRowSays) {
     if (controller == Controller::computer && kind == HitKind::kiBlast) attackerSides = {left, right};
 
     for (const Footing footing : footings) {
-      std::map<int, std::set<int>> written = expectedTimers(row[5], footing);
+      std::map<int, std::set<int>> written = expectedTimers(row, row[5], footing);
       std::map<int, std::set<int>> seenFrames;
       for (const int attackerSide : attackerSides) {
         const std::string situation = nameOf(footing) + (attackerSide == left ? "" : ", hit from the right");
@@ -172,8 +164,8 @@ TEST_F(HitRows, EveryUnguardedHitDoesWhatItsRowSays) {
         EXPECT_NEAR(defender.ki, 100 + defenderKi, 1e-9) << where(row, situation, "defender's ki");
         EXPECT_NEAR(defender.opponent().ki, 100 + attackerKi, 1e-9) << where(row, situation, "attacker's ki");
         EXPECT_EQ(defender.state, state) << where(row, situation, "state");
-        const auto [at, priority] = playing(*sound);
-        EXPECT_NE(at, -1) << where(row, situation, "sound " + row[6]);
+        const auto [at, priority] = playing(sound);
+        ASSERT_NE(at, -1) << where(row, situation, "sound " + row[6]);
         EXPECT_EQ(priority, 1) << where(row, situation, "sound's priority");
         EXPECT_FALSE(started(soundBlock)) << where(row, situation, "blocked sound");
 
@@ -207,17 +199,16 @@ TEST_F(HitRows, EveryGuardedHitDoesWhatItsRowSays) {
   const auto rows = support::readFixture(CORE_FIXTURES "/guards.txt");
   ASSERT_EQ(rows.size(), 3u * hitKindCount) << "every kind of hit on each controller";
   for (const FixtureRow& row : rows) {
-    const Controller controller = controllers.at(row[0]);
-    const HitKind kind = kinds.at(row[1]);
-    const double health = std::stod(row[2]), defenderKi = std::stod(row[3]), attackerKi = std::stod(row[4]);
-    const engine::Sound* sound = soundNamed(row[5]);
-    ASSERT_NE(sound, nullptr) << where(row, "", "no such sound " + row[5]);
+    const Controller controller = support::controllerNamed(row[0], row.where());
+    const HitKind kind = support::lookUp(kinds, row[1], "kind of hit", row.where());
+    const double health = row.real(2), defenderKi = row.real(3), attackerKi = row.real(4);
+    const engine::Sound* sound = &support::soundNamed(row[5], row.where());
     const bool human = controller != Controller::computer;
 
     // The two guards, with the guard held; each hit turns the guard into its guard-hit state.
     for (const bool inAir : {false, true}) {
       const std::string situation = inAir ? "air guard" : "ground guard";
-      const StateIndex guardHit = static_cast<StateIndex>(std::stoi(row[inAir ? 7 : 6]));
+      const StateIndex guardHit = static_cast<StateIndex>(row.whole(inAir ? 7 : 6));
       Fighter& defender = beginAs(controller);
       if (inAir) defender.place({defender.x, 500});
       if (controller == Controller::side1) hold(Key::T);
@@ -241,7 +232,7 @@ TEST_F(HitRows, EveryGuardedHitDoesWhatItsRowSays) {
       }
       // The computer's timers give the block stun's slot no meaning; what it must not do is hurry its recovery.
       if (human) {
-        EXPECT_EQ(defender.timers.framesLeft(blockStunTimer), row[8] == "none" ? 0 : std::stoi(row[8]))
+        EXPECT_EQ(defender.timers.framesLeft(blockStunTimer), row[8] == "none" ? 0 : row.whole(8))
             << where(row, situation, "block stun");
       }
       for (const int slot : {groundStunTimer, airStunTimer, recoveryTimer}) {
@@ -264,21 +255,21 @@ TEST_F(HitRows, EveryGuardedHitDoesWhatItsRowSays) {
     stopHitTimers(defender);
     strike(defender, kind);
     const std::string& reeling = row[9];
-    std::vector<std::string> parts;
-    std::istringstream in(reeling);
-    for (std::string part; std::getline(in, part, ':');) parts.push_back(part);
+    const std::vector<std::string> parts = support::split(reeling, ':');
     double takes[3] = {0, 0, 0};
     StateIndex after = defender.states.airBlockDamage;
     int blockStun = 0;
     const engine::Sound* heard = nullptr;
     if (parts[0] == "blocked") {
       takes[0] = health, takes[1] = defenderKi, takes[2] = attackerKi;
-      blockStun = std::stoi(row[8]);
+      blockStun = row.whole(8);
       heard = sound;
     } else if (parts[0] == "breaks") {
-      takes[0] = std::stod(parts[1]), takes[1] = std::stod(parts[2]), takes[2] = std::stod(parts[3]);
-      heard = soundNamed(parts[4]);
-      after = static_cast<StateIndex>(std::stoi(parts[5]));
+      ASSERT_EQ(parts.size(), 6u) << where(row, situation, "reeling");
+      takes[0] = support::real(parts[1], row), takes[1] = support::real(parts[2], row);
+      takes[2] = support::real(parts[3], row);
+      heard = &support::soundNamed(parts[4], row.where());
+      after = static_cast<StateIndex>(support::whole(parts[5], row));
     } else {
       ASSERT_EQ(parts[0], "absorbed") << where(row, situation, "reeling");
     }
@@ -307,24 +298,23 @@ TEST_F(HitRows, EveryGuardedHitDoesWhatItsRowSays) {
 TEST_F(HitRows, EveryFinisherStageIsRecordedAsItsRowSays) {
   const auto rows = support::readFixture(CORE_FIXTURES "/finishers.txt");
   ASSERT_EQ(rows.size(), 9u) << "three moves on each controller";
-  const std::map<std::string, StateIndex MoveTable::*> moves{
-      {"attack3", &MoveTable::attack3}, {"attack4", &MoveTable::attack4}, {"attack5", &MoveTable::attack5}};
   for (const FixtureRow& row : rows) {
     for (const HitKind kind : {HitKind::flinchBox, HitKind::knockbackBox, HitKind::launchBox, HitKind::spikeBox}) {
       const std::string situation = "a box of kind " + std::to_string(static_cast<int>(kind));
-      Fighter& defender = beginAs(controllers.at(row[0]));
+      Fighter& defender = beginAs(support::controllerNamed(row[0], row.where()));
       Fighter& attacker = defender.opponent();
       attacker.combo = 7;
-      attacker.state = attacker.moves.*moves.at(row[1]);
+      attacker.state = attacker.moves.*support::moveFieldNamed(row[1], row.where());
       strike(defender, kind);
-      EXPECT_EQ(attacker.combo, std::stoi(row[2])) << where(row, situation, "combo");
+      EXPECT_EQ(attacker.combo, row.whole(2)) << where(row, situation, "combo");
       const auto [at, priority] = playing(soundCombo);
       if (row[3] == "none") {
         EXPECT_EQ(at, -1) << where(row, situation, "soundCombo");
         continue;
       }
-      EXPECT_NE(at, -1) << where(row, situation, "soundCombo");
-      EXPECT_EQ(priority, std::stoi(row[3].substr(row[3].find(':') + 1))) << where(row, situation, "its priority");
+      ASSERT_NE(at, -1) << where(row, situation, "soundCombo");
+      EXPECT_EQ(priority, support::whole(row[3].substr(row[3].find(':') + 1), row))
+          << where(row, situation, "its priority");
       int hitAt = -1;
       for (const engine::Sound* hit : {&soundHit1, &soundHit2, &soundHit3, &soundHit4}) {
         hitAt = std::max(hitAt, playing(*hit).first);
@@ -348,8 +338,7 @@ TEST_F(HitRows, EveryContactStopsTheChargeSoundsOfItsRow) {
   for (const FixtureRow& row : rows) {
     std::vector<const engine::Sound*> sounds;
     for (std::size_t at = 1; at < row.size(); ++at) {
-      sounds.push_back(soundNamed(row[at]));
-      ASSERT_NE(sounds.back(), nullptr) << where(row, "", "no such sound " + row[at]);
+      sounds.push_back(&support::soundNamed(row[at], row.where()));
     }
     const auto stopped = [&](const engine::Sound* sound) {
       return std::ranges::any_of(world().audio.commands(), [&](const engine::SoundCommand& command) {
@@ -359,7 +348,7 @@ TEST_F(HitRows, EveryContactStopsTheChargeSoundsOfItsRow) {
     for (int kind = -1; kind < hitKindCount; ++kind) {
       const std::string situation = kind < 0 ? "no hit" : "a hit of kind " + std::to_string(kind);
       // Reeling from a guarded hit in the air, where no state of its own stops a sound.
-      Fighter& defender = beginAs(controllers.at(row[0]));
+      Fighter& defender = beginAs(support::controllerNamed(row[0], row.where()));
       defender.place({defender.x, 500});
       defender.state = defender.states.airBlockDamage;
       run(2);

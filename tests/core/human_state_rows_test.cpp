@@ -9,6 +9,7 @@
 #include "core/effects.h"
 #include "core/special_bodies.h"
 #include "support/fixture.h"
+#include "support/names.h"
 #include "support/play.h"
 
 // The constants of the human sides' shared states, and the points in which side 2's states differ from side 1's,
@@ -404,7 +405,7 @@ TEST_F(HumanStateRows, EveryConstantAndDifferenceOfTheSharedStatesIsWhatTheRules
         seen = self.state;
       } else {
         ASSERT_TRUE(measures().contains(row[0])) << where << "no way to measure it";
-        written = std::stod(text);
+        written = support::real(text, row);
         seen = measures().at(row[0])(*this, written);
       }
       EXPECT_NEAR(seen, written, 1e-9) << where << "played " << seen << " where the rules have " << text;
@@ -439,14 +440,15 @@ TEST_F(HumanStateRows, OfTwoPressesInFlightTheOneThatTheSideTestsFirstWins) {
         Fighter& self = beginAs(controller);
         hover();
         self.ki = 100;
-        const Key one = presses.at(row[first]).first;
-        const Key other = presses.at(row[second]).first;
+        const Key one = support::lookUp(presses, row[first], "press", row.where()).first;
+        const Key other = support::lookUp(presses, row[second], "press", row.where()).first;
         hold(one);
         hold(other);
         run();
         release(one);
         release(other);
-        EXPECT_EQ(self.state, presses.at(row[first]).second(self)) << where << "the state entered";
+        EXPECT_EQ(self.state, support::lookUp(presses, row[first], "press", row.where()).second(self))
+            << where << "the state entered";
       }
     }
   }
@@ -463,9 +465,6 @@ TEST_F(HumanStateRows, EveryPressOfSide1StartsWhatItsRowSays) {
                                                                  {"PlayerState_Teleport", &SharedStates::teleport},
                                                                  {"PlayerState_Fly", &SharedStates::fly},
                                                                  {"PlayerState_Ki", &SharedStates::ki}};
-  const std::map<std::string, StateIndex MoveTable::*> moves{
-      {"attack", &MoveTable::attack}, {"airattack", &MoveTable::airattack}, {"flyattack", &MoveTable::flyattack},
-      {"charge", &MoveTable::charge}, {"aircharge", &MoveTable::aircharge}, {"transform", &MoveTable::transform}};
   for (const support::FixtureRow& row : rows) {
     for (const int column : {1, 2, 3}) {
       const std::string where = "line " + std::to_string(row.line) + " " + row[0] + " " +
@@ -481,7 +480,7 @@ TEST_F(HumanStateRows, EveryPressOfSide1StartsWhatItsRowSays) {
       }
       if (column == 3) hover();
       const StateIndex before = self.state;
-      tap(keys.at(row[0]));
+      tap(support::lookUp(keys, row[0], "press", row.where()));
       const std::string& written = row[column];
       if (written == "nothing") {
         EXPECT_EQ(self.state, before) << where << "a change of state";
@@ -489,11 +488,11 @@ TEST_F(HumanStateRows, EveryPressOfSide1StartsWhatItsRowSays) {
         EXPECT_EQ(self.state, self.states.normal) << where << "a jump";
         EXPECT_LT(self.yspeed, 0) << where << "a jump";
       } else if (written.starts_with("special")) {
-        EXPECT_EQ(self.state, self.moves.special(0, std::stoi(written.substr(7)))) << where << written;
+        EXPECT_EQ(self.state, self.moves.special(0, support::whole(written.substr(7), row))) << where << written;
       } else if (shared.contains(written)) {
         EXPECT_EQ(self.state, self.states.*shared.at(written)) << where << written;
       } else {
-        EXPECT_EQ(self.state, self.moves.*moves.at(written)) << where << written;
+        EXPECT_EQ(self.state, self.moves.*support::moveFieldNamed(written, row.where())) << where << written;
       }
     }
   }

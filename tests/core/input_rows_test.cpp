@@ -3,6 +3,7 @@
 #include <map>
 
 #include "support/fixture.h"
+#include "support/names.h"
 #include "support/play.h"
 
 // The input bindings of the two human sides against the written tables: every control of every device that a side
@@ -83,30 +84,32 @@ TEST_F(InputRows, EveryControlSetsTheFlagsOfItsRow) {
       }
       const auto work = [&](double amount) {
         if (control.starts_with("stick:")) {
-          const double threshold = std::stod(control.substr(8));
+          const double threshold = support::real(control.substr(8), row);
           engine::Vec2 stick{0, 0};
           (control[6] == 'x' ? stick.x : stick.y) = threshold * amount;
           devices().setPadStick(device.pad, stick);
         } else if (device.pad >= 0) {
-          devices().setPadButton(device.pad, buttons.at(control), amount > 0);
+          devices().setPadButton(device.pad, support::lookUp(buttons, control, "pad button", row.where()), amount > 0);
         } else {
-          devices().setKey(keys.at(control), amount > 0);
+          devices().setKey(support::lookUp(keys, control, "key", row.where()), amount > 0);
         }
       };
       if (control.starts_with("stick:")) {
         work(0.98);
         run();
-        EXPECT_FALSE(self.*flags.at(row[1])) << where << "just short of the threshold";
+        EXPECT_FALSE(self.*support::lookUp(flags, row[1], "flag", row.where()))
+            << where << "just short of the threshold";
       }
       work(1);
       run();
       for (const auto& [name, expected] : written) {
-        EXPECT_EQ(self.*flags.at(name), expected) << where << name;
+        EXPECT_EQ(self.*support::lookUp(flags, name, "flag", row.where()), expected) << where << name;
       }
       // Unless the fight has gone behind the pause menu.
       if (row[1] != "input_pause") {
         run();
-        EXPECT_EQ(self.*flags.at(row[1]), row[2] == "held") << where << "a frame later, still down";
+        EXPECT_EQ(self.*support::lookUp(flags, row[1], "flag", row.where()), row[2] == "held")
+            << where << "a frame later, still down";
       }
       work(0);
       if (device.connected >= 0) devices().disconnectPad(device.connected);
@@ -116,10 +119,11 @@ TEST_F(InputRows, EveryControlSetsTheFlagsOfItsRow) {
     if (row[3] == "none") {
       begin(Character::Plom, Character::Ulrem);
       devices().connectPad(one ? 0 : 1);
-      hold(keys.at(row[4]));
+      hold(support::lookUp(keys, row[4], "key", row.where()));
       run();
-      EXPECT_FALSE((one ? p1() : p2()).*flags.at(row[1])) << "line " << row.line << " " << row[1] << " on the pad";
-      release(keys.at(row[4]));
+      EXPECT_FALSE((one ? p1() : p2()).*support::lookUp(flags, row[1], "flag", row.where()))
+          << "line " << row.line << " " << row[1] << " on the pad";
+      release(support::lookUp(keys, row[4], "key", row.where()));
       devices().disconnectPad(one ? 0 : 1);
     }
   }

@@ -4,25 +4,11 @@
 #include <string>
 
 #include "support/fixture.h"
+#include "support/names.h"
 #include "support/play.h"
 
 namespace core {
 namespace {
-
-Controller controllerNamed(const std::string& name) {
-  if (name == "side1") return Controller::side1;
-  if (name == "side2") return Controller::side2;
-  if (name == "computer") return Controller::computer;
-  throw std::invalid_argument("no controller " + name);
-}
-
-Reaction reactionNamed(const std::string& name) {
-  if (name == "flinch") return Reaction::flinch;
-  if (name == "knockback") return Reaction::knockback;
-  if (name == "launch") return Reaction::launch;
-  if (name == "spike") return Reaction::spike;
-  throw std::invalid_argument("no reaction " + name);
-}
 
 /// A speed that a reaction sets, or adds to, in each frame.
 struct Written {
@@ -34,7 +20,7 @@ struct Written {
 
 Written writtenAt(const support::FixtureRow& row, std::size_t field) {
   if (row[field] != "sets" && row[field] != "adds") throw std::invalid_argument("neither sets nor adds: " + row[field]);
-  return {.adds = row[field] == "adds", .by = std::stod(row[field + 1])};
+  return {.adds = row[field] == "adds", .by = row.real(field + 1)};
 }
 
 /// The fighter hangs in the air, already moving, with the opponent on one side, and is put into the reaction.
@@ -45,8 +31,8 @@ TEST(ReactionSpeeds, EachControllersReactionsMoveTheFighterAsTheWrittenTablesSay
   ASSERT_EQ(rows.size(), 12U) << "four reactions of three controllers";
   for (const support::FixtureRow& row : rows) {
     ASSERT_EQ(row.size(), 6U) << "line " << row.line;
-    const Controller controller = controllerNamed(row[0]);
-    const Reaction reaction = reactionNamed(row[1]);
+    const Controller controller = support::controllerNamed(row[0], row.where());
+    const Reaction reaction = support::reactionNamed(row[1], row.where());
     const Written across = writtenAt(row, 2);
     const Written down = writtenAt(row, 4);
     for (const int opponentSide : {left, right}) {

@@ -55,7 +55,7 @@ TEST_F(RecordRows, EveryNewFighterStartsAsTheRecordSays) {
       const Fighter& self = controller == Controller::side1 ? p1() : p2();
       for (const support::FixtureRow& row : rows) {
         ASSERT_TRUE(fields.contains(row[0])) << "line " << row.line << ": no such field " << row[0];
-        const double written = std::stod(row[1 + static_cast<int>(controller)]);
+        const double written = row.real(1 + static_cast<int>(controller));
         EXPECT_EQ(fields.at(row[0])(self), written)
             << "line " << row.line << " " << row[0] << " of " << self.kind().name;
       }

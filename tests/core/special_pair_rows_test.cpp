@@ -64,16 +64,16 @@ TEST_F(SpecialPairRows, EveryProjectileKindIsWhatItsRowSays) {
   ASSERT_EQ(rows.size(), 16u) << "four pairs of two kinds a side";
   for (const support::FixtureRow& row : rows) {
     std::vector<Line> lines;
-    const int pair = std::stoi(row[1]);
+    const int pair = row.whole(1);
     const int direction = row[2] == "right" ? right : left;
-    const std::string& holds = row[8];
+    // Side 2 writes its hold and the computer's apart by a slash.
+    const std::vector<std::string> holds = support::split(row[8], '/');
+    ASSERT_EQ(holds.size(), row[0] == "side1" ? 1u : 2u) << row.where() << ": holds";
     if (row[0] == "side1") {
-      lines.push_back({row, Controller::side1, pair, direction, static_cast<StateIndex>(std::stoi(holds))});
+      lines.push_back({row, Controller::side1, pair, direction, support::whole(holds[0], row)});
     } else {
-      const auto slash = holds.find('/');
-      lines.push_back({row, Controller::side2, pair, direction, static_cast<StateIndex>(std::stoi(holds))});
-      lines.push_back(
-          {row, Controller::computer, pair, direction, static_cast<StateIndex>(std::stoi(holds.substr(slash + 1)))});
+      lines.push_back({row, Controller::side2, pair, direction, support::whole(holds[0], row)});
+      lines.push_back({row, Controller::computer, pair, direction, support::whole(holds[1], row)});
     }
     for (const Line& line : lines) {
       const bool trails = row[7] != "none";
@@ -88,19 +88,17 @@ TEST_F(SpecialPairRows, EveryProjectileKindIsWhatItsRowSays) {
       double pieceAngle = 0;
       int interval = 0;
       if (trails) {
-        std::istringstream trail(row[7]);
-        std::getline(trail, pieceKind, ':');
-        std::string number;
-        std::getline(trail, number, ':');
-        pieceAngle = std::stod(number);
-        std::getline(trail, number, ':');
-        interval = std::stoi(number);
+        const std::vector<std::string> trail = support::split(row[7], ':');
+        ASSERT_EQ(trail.size(), 3u) << line.where("trail");
+        pieceKind = trail[0];
+        pieceAngle = support::real(trail[1], row);
+        interval = support::whole(trail[2], row);
       }
       std::vector<int> pieceFrames;
       run();
       if (trails) {
-        EXPECT_NEAR(body.x - from.x, std::stod(row[4]), 1e-9) << line.where("speed across");
-        EXPECT_NEAR(body.y - from.y, std::stod(row[5]), 1e-9) << line.where("speed down");
+        EXPECT_NEAR(body.x - from.x, row.real(4), 1e-9) << line.where("speed across");
+        EXPECT_NEAR(body.y - from.y, row.real(5), 1e-9) << line.where("speed down");
       }
       for (int frame = 1; frame <= 2 * interval + 1; ++frame) {
         if (frame > 1) run();
@@ -117,7 +115,7 @@ TEST_F(SpecialPairRows, EveryProjectileKindIsWhatItsRowSays) {
       }
 
       // Its life, held all along.
-      const int life = std::stoi(row[9]);
+      const int life = row.whole(9);
       EXPECT_EQ(runUntil([&] { return !world().exists(kind); }, 2 * life) + 2 * interval + 1, life)
           << line.where("life");
 
@@ -134,7 +132,8 @@ TEST_F(SpecialPairRows, EveryProjectileKindIsWhatItsRowSays) {
       if (!trails) continue;
       // The trail limit: just inside it a piece is made, just beyond it none.
       const std::string& edge = row[6];
-      const double limit = std::stod(edge.substr(2));
+      ASSERT_GT(edge.size(), 2u) << line.where("trail limit");
+      const double limit = support::real(edge.substr(2), row);
       const bool across = edge[0] == 'x';
       const double inward = edge[1] == '<' ? -1 : 1;
       for (const double beyond : {-1.0, 1.0}) {

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "support/fixture.h"
+#include "support/names.h"
 #include "support/play.h"
 
 // Every fighter timer against the written record: each slot is run out on a fighter of each controller whose flags
@@ -27,22 +28,22 @@ const std::map<std::string, StateIndex SharedStates::*> roles{{"normal", &Shared
                                                               {"airBlock", &SharedStates::airBlock},
                                                               {"blockDamage", &SharedStates::blockDamage}};
 
-void setField(Fields& fields, const std::string& field, const std::string& value) {
-  const bool on = value == "1";
+void setField(Fields& fields, const std::string& field, const std::string& value, const support::FixtureRow& row) {
+  const auto on = [&] { return support::flag(value, row); };
   if (field == "canShoot")
-    fields.canShoot = on;
+    fields.canShoot = on();
   else if (field == "canAttack")
-    fields.canAttack = on;
+    fields.canAttack = on();
   else if (field == "canAttack2")
-    fields.canAttack2 = on;
+    fields.canAttack2 = on();
   else if (field == "canAttack3")
-    fields.canAttack3 = on;
+    fields.canAttack3 = on();
   else if (field == "canHurt")
-    fields.canHurt = on;
+    fields.canHurt = on();
   else if (field == "canTeleport")
-    fields.canTeleport = on;
+    fields.canTeleport = on();
   else if (field == "combo")
-    fields.combo = std::stoi(value);
+    fields.combo = support::whole(value, row);
   else if (field == "state")
     fields.state = value;
   else
@@ -55,7 +56,7 @@ TEST_F(TimerRows, EveryTimerSetsWhatItsRowSaysAndNothingElse) {
   const auto rows = support::readFixture(CORE_FIXTURES "/timers.txt");
   ASSERT_EQ(rows.size(), 16u) << "the ten slots of a human, the six of the computer that decide nothing";
   for (const support::FixtureRow& row : rows) {
-    const int slot = std::stoi(row[1]);
+    const int slot = row.whole(1);
     const std::vector<Controller> controllers =
         row[0] == "human" ? std::vector{Controller::side1, Controller::side2} : std::vector{Controller::computer};
     for (const Controller controller : controllers) {
@@ -74,7 +75,7 @@ TEST_F(TimerRows, EveryTimerSetsWhatItsRowSaysAndNothingElse) {
             const std::string field = effect.substr(0, effect.find('='));
             const std::string value = effect.substr(effect.find('=') + 1);
             if (field.find(':') == std::string::npos) {
-              setField(written, field, value);
+              setField(written, field, value, row);
             } else if (field == std::string(guardHeld ? "held" : "free") + (grounded ? ":grounded" : ":airborne")) {
               written.state = value;
             }
@@ -105,7 +106,8 @@ TEST_F(TimerRows, EveryTimerSetsWhatItsRowSaysAndNothingElse) {
           EXPECT_EQ(self.canHurt, written.canHurt) << situation.str() << "canHurt";
           EXPECT_EQ(self.canTeleport, written.canTeleport) << situation.str() << "canTeleport";
           EXPECT_EQ(self.combo, written.combo) << situation.str() << "combo";
-          EXPECT_EQ(self.state, self.states.*roles.at(written.state)) << situation.str() << "state";
+          EXPECT_EQ(self.state, self.states.*support::lookUp(roles, written.state, "state", row.where()))
+              << situation.str() << "state";
         }
       }
     }

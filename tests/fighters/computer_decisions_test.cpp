@@ -7,6 +7,7 @@
 #include "fighters/computer/decisions.h"
 #include "moves/move_states.h"
 #include "support/fixture.h"
+#include "support/names.h"
 #include "support/play.h"
 
 // The computer's hover and idle decisions, rolled row by row against the written decision tables. Each roll is
@@ -17,18 +18,7 @@ namespace {
 
 using namespace core;
 
-std::vector<std::string> split(const std::string& text, char by) {
-  std::vector<std::string> parts;
-  std::istringstream list(text);
-  for (std::string part; std::getline(list, part, by);) parts.push_back(part);
-  return parts;
-}
-
-Character characterNamed(const std::string& name) {
-  for (const LookInfo& look : looks)
-    if (look.form == 0 && look.spritePrefix == name) return look.character;
-  throw std::invalid_argument("no fighter " + name);
-}
+using support::split;
 
 constexpr double floorY = side1Start.y;
 constexpr double aloftY = 500;
@@ -128,7 +118,7 @@ TEST_F(ComputerDecisions, EveryRowOfTheHoverAndIdleDiceForEveryFighter) {
   std::map<Character, std::vector<const support::FixtureRow*>> rowsOf;
   for (const support::FixtureRow& row : rows) {
     ASSERT_EQ(row.size(), 8u) << file << ":" << row.line;
-    for (const std::string& who : split(row[0], ',')) rowsOf[characterNamed(who)].push_back(&row);
+    for (const std::string& who : split(row[0], ',')) rowsOf[support::characterNamed(who, row.where())].push_back(&row);
   }
   ASSERT_EQ(rowsOf.size(), static_cast<std::size_t>(characterCount)) << "every fighter has its rows";
 
@@ -145,7 +135,7 @@ TEST_F(ComputerDecisions, EveryRowOfTheHoverAndIdleDiceForEveryFighter) {
       const std::vector<std::string> again = r[7] == "-" ? std::vector<std::string>{} : split(r[7], ',');
       const std::vector<double> gaps = [&] {
         std::vector<double> found;
-        for (const std::string& gap : split(r[5], ',')) found.push_back(gap == "*" ? -1 : std::stod(gap));
+        for (const std::string& gap : split(r[5], ',')) found.push_back(gap == "*" ? -1 : support::real(gap, r));
         return found;
       }();
       for (const Placement& where : placements) {
@@ -161,8 +151,8 @@ TEST_F(ComputerDecisions, EveryRowOfTheHoverAndIdleDiceForEveryFighter) {
           ASSERT_NO_FATAL_FAILURE(expectPlaced(where, gap, at));
           for (const std::string& ki : split(r[3], ',')) {
             for (int trial = 0; trial < rollsPerCase; ++trial) {
-              p2().form = std::stoi(r[2]);
-              p2().ki = std::stod(ki);
+              p2().form = r.whole(2);
+              p2().ki = support::real(ki, r);
               p2().state = IA_Block;
               p2().action = Pose::idle;
               engine::Random dice = world().random;
@@ -209,7 +199,7 @@ TEST_F(ComputerDecisions, TheEndOfAChargeAndTheRecoveryForEveryFighter) {
         if (r[4] == "level" && where.band != HeightBand::level) continue;
         if (r[4] == "notLevel" && where.band == HeightBand::level) continue;
         for (const std::string& gapText : split(r[1], ',')) {
-          const double gap = std::stod(gapText);
+          const double gap = support::real(gapText, r);
           place(where, gap);
           std::ostringstream named;
           named << file << ":" << r.line << " " << p2().kind().name << " " << r[0] << ", " << where.name << ", gap "
@@ -219,7 +209,7 @@ TEST_F(ComputerDecisions, TheEndOfAChargeAndTheRecoveryForEveryFighter) {
           for (const std::string& ki : kis) {
             for (int trial = 0; trial < rollsPerCase; ++trial) {
               const StateIndex before = charge ? p2().moves.charge : IA_Ki;
-              p2().ki = std::stod(ki);
+              p2().ki = support::real(ki, r);
               p2().state = before;
               p2().action = Pose::idle;
               p2().yspeed = 0;
@@ -232,7 +222,7 @@ TEST_F(ComputerDecisions, TheEndOfAChargeAndTheRecoveryForEveryFighter) {
               ASSERT_EQ(nameOf(p2().state), nameOf(expected)) << at << field;
               ASSERT_EQ(p2().action, charge ? Pose::idle : Pose::flinch)
                   << at << field << ": the pose " << (charge ? "is left alone" : "is left for the entry work");
-              ASSERT_EQ(p2().yspeed, r[7] == "-" ? 0.0 : std::stod(r[7])) << at << field << ", jump";
+              ASSERT_EQ(p2().yspeed, r[7] == "-" ? 0.0 : r.real(7)) << at << field << ", jump";
               ++decided[r.line];
             }
           }
@@ -255,7 +245,7 @@ TEST_F(ComputerDecisions, TheApproachesAttackNearAndPunishACharge) {
     begin(Character::Plom, character, Controller::computer);
     for (const support::FixtureRow& r : rows) {
       ASSERT_EQ(r.size(), 7u) << file << ":" << r.line;
-      const int form = r[5] == "*" ? 0 : std::stoi(r[5]);
+      const int form = r[5] == "*" ? 0 : r.whole(5);
       if (form > p2().formMax) continue;
       const bool onFoot = r[0] == "walk";
       const bool near = r[1] == "near";
@@ -288,7 +278,7 @@ TEST_F(ComputerDecisions, TheApproachesAttackNearAndPunishACharge) {
       for (const std::string& ki : r[4] == "*" ? std::vector<std::string>{"100"} : split(r[4], ',')) {
         for (int trial = 0; trial < rollsPerCase; ++trial) {
           p2().state = approach;
-          p2().ki = std::stod(ki);
+          p2().ki = support::real(ki, r);
           p2().form = form;
           engine::Random dice = world().random;
           const int pick = faces.size() > 1 ? dice.integer(0, static_cast<int>(faces.size()) - 1) : 0;

@@ -8,6 +8,7 @@
 #include "core/sides.h"
 #include "core/sounds.h"
 #include "support/fixture.h"
+#include "support/names.h"
 #include "support/play.h"
 
 // The computer's waits, reaches and speeds, each played in a still fight against the written constants. A reach is
@@ -21,12 +22,8 @@ using engine::Vec2;
 
 constexpr double tolerance = 1e-9;
 
-std::vector<std::string> split(const std::string& text, char by) {
-  std::vector<std::string> parts;
-  std::istringstream list(text);
-  for (std::string part; std::getline(list, part, by);) parts.push_back(part);
-  return parts;
-}
+using support::split;
+
 constexpr double floorY = side1Start.y;
 constexpr double aloftY = 560;
 constexpr double rightWall = freeSpace.right - bodyBox.right;  // the farthest x to the right a body can stand
@@ -66,7 +63,8 @@ class ComputerRules : public testing::Test, public support::Play {
 
   /// One check a rule, given the written value.
   std::map<std::string, std::function<void(double)>> checks();
-  std::map<std::string, std::function<void(const std::string&)>> stepChecks();
+  /// One check a rule of the frame step, given the row.
+  std::map<std::string, std::function<void(const support::FixtureRow&)>> stepChecks();
 
   /// Plays every row of the fixture with each computer fighter: a row names its check and the value it expects.
   template <class Check>
@@ -84,9 +82,9 @@ class ComputerRules : public testing::Test, public support::Play {
         named << file << ":" << row.line << " " << row[0] << " " << row[1] << ", " << p2().kind().name;
         SCOPED_TRACE(named.str());
         if constexpr (std::is_invocable_v<Check, double>) {
-          rules.at(row[0])(std::stod(row[1]));
+          rules.at(row[0])(row.real(1));
         } else {
-          rules.at(row[0])(row[1]);
+          rules.at(row[0])(row);
         }
       }
     }
@@ -329,35 +327,34 @@ std::map<std::string, std::function<void(double)>> ComputerRules::checks() {
   };
 }
 
-std::map<std::string, std::function<void(const std::string&)>> ComputerRules::stepChecks() {
-  const auto number = [](const std::string& text) { return std::stod(text); };
+std::map<std::string, std::function<void(const support::FixtureRow&)>> ComputerRules::stepChecks() {
   return {
       {"kiTop",
-       [=, this](const std::string& value) {
+       [=, this](const support::FixtureRow& row) {
          stage(IA_Fly, {side2Start.x, aloftY}, {900, aloftY});
-         p2().ki = number(value) + 0.5;
+         p2().ki = row.real(1) + 0.5;
          run();
-         EXPECT_EQ(p2().ki, number(value));
+         EXPECT_EQ(p2().ki, row.real(1));
        }},
       {"kiBottom",
-       [=, this](const std::string& value) {
+       [=, this](const support::FixtureRow& row) {
          stage(IA_Fly, {side2Start.x, aloftY}, {900, aloftY});
-         p2().ki = number(value) - 20;
+         p2().ki = row.real(1) - 20;
          run();
-         EXPECT_EQ(p2().ki, number(value));
+         EXPECT_EQ(p2().ki, row.real(1));
        }},
       {"footingReach",
-       [=, this](const std::string& value) {
-         for (const double above : {number(value) - 0.5, number(value) + 0.5}) {
+       [=, this](const support::FixtureRow& row) {
+         for (const double above : {row.real(1) - 0.5, row.real(1) + 0.5}) {
            SCOPED_TRACE("above the floor by " + testing::PrintToString(above));
            stage(IA_Fly, {side2Start.x, floorY - above}, {900, floorY});
            run();
-           EXPECT_EQ(p2().grounded, above < number(value));
+           EXPECT_EQ(p2().grounded, above < row.real(1));
          }
        }},
       {"approachMargin",
-       [=, this](const std::string& value) {
-         const double margin = number(value);
+       [=, this](const support::FixtureRow& row) {
+         const double margin = row.real(1);
          stage(IA_Fly, {rightWall - 11.25, aloftY}, {900, aloftY});
          p2().xspeed = 9;
          run();
@@ -373,27 +370,27 @@ std::map<std::string, std::function<void(const std::string&)>> ComputerRules::st
          EXPECT_LE(fromOpponent, margin) << "short of the opponent";
        }},
       {"contactStep",
-       [=, this](const std::string& value) {
+       [=, this](const support::FixtureRow& row) {
          const double start = rightWall - 11.25;
          stage(IA_Fly, {start, aloftY}, {900, aloftY});
          p2().xspeed = 9;
          run();
-         EXPECT_EQ(std::fmod(p2().x - start, number(value)), 0) << "closes in by whole steps";
+         EXPECT_EQ(std::fmod(p2().x - start, row.real(1)), 0) << "closes in by whole steps";
        }},
       {"slideReach",
-       [=, this](const std::string& value) {
-         for (const double fromWall : {number(value) - 0.5, number(value) + 0.5}) {
+       [=, this](const support::FixtureRow& row) {
+         for (const double fromWall : {row.real(1) - 0.5, row.real(1) + 0.5}) {
            SCOPED_TRACE("a wall away by " + testing::PrintToString(fromWall));
            const double x = freeSpace.right - fromWall - bodyBox.right;
            dropOntoOpponent(x);
            run();
-           EXPECT_EQ(p2().x != x, fromWall < number(value)) << "slides off away from the wall";
+           EXPECT_EQ(p2().x != x, fromWall < row.real(1)) << "slides off away from the wall";
            EXPECT_EQ(p2().yspeed, 0);
          }
        }},
       {"slideStep",
-       [=, this](const std::string& value) {
-         const double step = number(value);
+       [=, this](const support::FixtureRow& row) {
+         const double step = row.real(1);
          const double x = freeSpace.right - 50 - bodyBox.right;
          constexpr double off = 0.25;  // off the grid of the steps, so that a longer step overshoots
          dropOntoOpponent(x, off);
@@ -407,13 +404,9 @@ std::map<std::string, std::function<void(const std::string&)>> ComputerRules::st
          EXPECT_EQ(p2().x, 900 - 7) << "far from the walls, only the last speed moves it";
        }},
       {"chargeSounds",
-       [=, this](const std::string& value) {
+       [=, this](const support::FixtureRow& row) {
          std::vector<const engine::Sound*> sounds;
-         for (const std::string& name : split(value, ',')) {
-           const auto found = std::ranges::find(allSounds, name, &engine::Sound::name);
-           ASSERT_NE(found, allSounds.end()) << name;
-           sounds.push_back(*found);
-         }
+         for (const std::string& name : split(row[1], ',')) sounds.push_back(&support::soundNamed(name, row.where()));
          for (const bool charging : {false, true}) {
            stage(charging ? p2().moves.charge : IA_Fly, {side2Start.x, aloftY}, {900, aloftY});
            for (const engine::Sound* sound : sounds) world().audio.play(*sound, 0, engine::Playback::looped);

@@ -7,6 +7,7 @@
 #include "core/sounds.h"
 #include "core/states/shared_states.h"
 #include "support/fixture.h"
+#include "support/names.h"
 #include "support/play.h"
 
 // The computer's shared states, entered one frame at a time against the written state tables: the pose each takes
@@ -18,12 +19,7 @@ namespace {
 using namespace core;
 using engine::Vec2;
 
-std::vector<std::string> split(const std::string& text, char by) {
-  std::vector<std::string> parts;
-  std::istringstream list(text);
-  for (std::string part; std::getline(list, part, by);) parts.push_back(part);
-  return parts;
-}
+using support::split;
 
 constexpr int untouched = 1000;  // what every timer holds before the frame
 constexpr int startPicture = 3;  // the picture that the animation stands on before the frame
@@ -35,12 +31,6 @@ int timerSlot(const std::string& name) {
   if (name == "chargeTimer") return chargeTimer;
   if (name == "hoverDecisionTimer") return hoverDecisionTimer;
   throw std::invalid_argument("no timer " + name);
-}
-
-const engine::Sound& soundNamed(const std::string& name) {
-  for (const engine::Sound* sound : allSounds)
-    if (sound->name == name) return *sound;
-  throw std::invalid_argument("no sound " + name);
 }
 
 class ComputerStates : public testing::Test, public support::Play {
@@ -71,7 +61,7 @@ TEST_F(ComputerStates, EveryStateTakesItsPoseAndDoesItsEntryWork) {
       ASSERT_EQ(r.size(), 4u) << file << ":" << r.line;
       const StateIndex state = findSharedStateNamed(r[0]);
       ASSERT_NE(state, noState) << file << ":" << r.line;
-      const auto pose = static_cast<Pose>(std::stoi(r[2]));
+      const auto pose = static_cast<Pose>(r.whole(2));
       const std::vector<std::string> entry = r[3] == "-" ? std::vector<std::string>{} : split(r[3], ',');
       const std::vector<std::string> situations =
           r[1] == "*" ? std::vector<std::string>{"standing", "aloft"} : std::vector<std::string>{r[1]};
@@ -115,25 +105,26 @@ TEST_F(ComputerStates, EveryStateTakesItsPoseAndDoesItsEntryWork) {
             const std::string key = item.substr(0, equals);
             const std::string value = item.substr(equals + 1);
             if (key == "parked") {
-              expectedTimers.assign(engine::Timers::slots, std::stoi(value));
+              expectedTimers.assign(engine::Timers::slots, support::whole(value, r));
             } else if (key.ends_with("Timer")) {
               const int slot = timerSlot(key);
-              const std::vector<std::string> choices = split(value, '|');
-              const std::string got = std::to_string(p2().timers.framesLeft(slot));
+              std::vector<int> choices;
+              for (const std::string& choice : split(value, '|')) choices.push_back(support::whole(choice, r));
+              const int got = p2().timers.framesLeft(slot);
               EXPECT_NE(std::ranges::find(choices, got), choices.end()) << at << key << " is " << got;
-              expectedTimers[slot] = std::stoi(got);
+              expectedTimers[slot] = got;
             } else if (key == "ki") {
-              ki += std::stod(value);
+              ki += support::real(value, r);
             } else if (key == "y") {
               EXPECT_EQ(p2().y, p1().y) << at << "y takes the opponent's";
             } else if (key == "form") {
-              form = std::stoi(value);
+              form = support::whole(value, r);
             } else if (key == "facing") {
               EXPECT_EQ(p2().facing, p2().x > p1().x ? 1 : -1) << at << "facing";
             } else if (key == "sound") {
-              EXPECT_TRUE(started(soundNamed(value))) << at << "sound " << value;
+              EXPECT_TRUE(started(support::soundNamed(value, r.where()))) << at << "sound " << value;
             } else if (key == "roundEnd") {
-              roundEnd = std::stoi(value);
+              roundEnd = support::whole(value, r);
             } else if (key == "picture") {
               keepsPicture = true;
             } else {
@@ -236,11 +227,12 @@ TEST_F(ComputerStates, OutsideFightModeEachStateWaitsOrPlaysOnAsWritten) {
             EXPECT_EQ(got.position, inFight.position) << at << "position";
           }
         } else if (key == "xspeed") {
-          EXPECT_EQ(got.speed.x, std::stod(value)) << at << "xspeed";
+          EXPECT_EQ(got.speed.x, support::real(value, r)) << at << "xspeed";
         } else if (key == "yspeed") {
           EXPECT_DOUBLE_EQ(got.speed.y, startSpeed.y + Fighter::grav) << at << "falls under gravity";
         } else if (key == "pose") {
-          EXPECT_EQ(got.action, value == "kept" ? Pose::falling : static_cast<Pose>(std::stoi(value))) << at << "pose";
+          EXPECT_EQ(got.action, value == "kept" ? Pose::falling : static_cast<Pose>(support::whole(value, r)))
+              << at << "pose";
         } else if (key == "mode") {
           modeAfter = value == "0" || mode == CameraMode::side2Cinematic ? CameraMode::fight : mode;
         } else {
@@ -272,7 +264,7 @@ TEST_F(ComputerStates, TheFlagTimersSetTheirFlags) {
     const std::vector<std::string> items = split(r[2], ',');
     for (const std::string& item : items) {
       const std::string field = item.substr(0, item.find('='));
-      const bool value = item.back() == '1';
+      const bool value = support::flag(item.substr(item.find('=') + 1), r);
       if (flags.contains(field)) {
         *flags.at(field) = !value;
       } else {
@@ -280,11 +272,11 @@ TEST_F(ComputerStates, TheFlagTimersSetTheirFlags) {
         *ints.at(field) = value ? 0 : 2;
       }
     }
-    p2().timers.arm(std::stoi(r[0]), 1);
+    p2().timers.arm(r.whole(0), 1);
     run();
     for (const std::string& item : items) {
       const std::string field = item.substr(0, item.find('='));
-      const int value = item.back() - '0';
+      const int value = support::flag(item.substr(item.find('=') + 1), r);
       const int got = flags.contains(field) ? static_cast<int>(*flags.at(field)) : *ints.at(field);
       EXPECT_EQ(got, value) << file << ":" << r.line << " " << r[1] << ", " << field;
     }

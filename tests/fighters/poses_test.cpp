@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
-#include <fstream>
 #include <map>
-#include <sstream>
+#include <stdexcept>
 
+#include "support/fixture.h"
 #include "support/play.h"
 
 namespace fighters {
@@ -18,7 +17,9 @@ using core::Pose;
 class Poses : public testing::Test, public support::Play {
  protected:
   Fighter& make(std::string_view name) {
-    const core::FighterKind& kind = *core::findFighterKind(name);
+    const core::FighterKind* found = core::findFighterKind(name);
+    if (found == nullptr) throw std::invalid_argument("no fighter kind " + std::string(name));
+    const core::FighterKind& kind = *found;
     const bool first = kind.controller == core::Controller::side1;
     begin(kind.character, kind.character, first ? core::Controller::side2 : kind.controller);
     return first ? p1() : p2();
@@ -67,37 +68,36 @@ struct Shown {
   std::string mirror;
 };
 
-int speedOf(std::string_view text) {
-  double amount = 0;
-  std::from_chars(text.data(), text.data() + text.find('/'), amount);
-  return text.ends_with("/s") ? engine::AnimationClock::perSecond(static_cast<int>(amount))
-                              : engine::AnimationClock::perFrame(amount);
+/// `12/s`, pictures a second, or `0.08/f`, a step a frame.
+int speedOf(const std::string& text, const support::FixtureRow& row) {
+  const std::size_t slash = text.find('/');
+  const std::string unit = slash == std::string::npos ? "" : text.substr(slash);
+  if (unit == "/s") return engine::AnimationClock::perSecond(support::whole(text.substr(0, slash), row));
+  if (unit == "/f") return engine::AnimationClock::perFrame(support::real(text.substr(0, slash), row));
+  throw support::FixtureError(row.where() + ": \"" + text + "\" is not a speed");
 }
 
 // Every row of every table against the written tables, with the opponent to the right, to the left and level.
 TEST_F(Poses, EveryRowShowsTheWrittenSpriteSpeedAndMirror) {
-  std::ifstream rows(POSE_ROWS);
-  ASSERT_TRUE(rows) << POSE_ROWS;
   const engine::Sprite before{"before"};
   constexpr int speedBefore = 7;
   std::map<std::string, Fighter*, std::less<>> made;
   int checked = 0;
 
-  for (std::string line; std::getline(rows, line);) {
-    if (line.empty() || line.starts_with('#')) continue;
-    std::istringstream words(line);
-    std::string kind;
-    std::string speed;
-    int form = 0;
-    int pose = 0;
-    words >> kind >> form >> pose >> speed;
+  for (const support::FixtureRow& row : support::readFixture(POSE_ROWS)) {
+    ASSERT_GE(row.size(), 4u) << row.where();
+    const std::string& kind = row[0];
+    const int form = row.whole(1);
+    const int pose = row.whole(2);
+    const std::string& speed = row[3];
     std::vector<Shown> shown;
-    for (std::string each; words >> each;) {
-      const std::size_t at = each.find('@');
-      shown.push_back({each.substr(0, at), each.substr(at + 1)});
+    for (std::size_t field = 4; field < row.size(); ++field) {
+      const std::size_t at = row[field].find('@');
+      ASSERT_NE(at, std::string::npos) << row.where() << ": " << row[field] << " names no mirror";
+      shown.push_back({row[field].substr(0, at), row[field].substr(at + 1)});
     }
     if (shown.size() == 1) shown.resize(3, shown.front());
-    ASSERT_EQ(shown.size(), speed == "-" ? 0 : 3) << line;
+    ASSERT_EQ(shown.size(), speed == "-" ? 0 : 3) << row.where();
 
     if (!made.contains(kind)) made[kind] = &make(kind);
     Fighter& fighter = *made[kind];
@@ -111,7 +111,9 @@ TEST_F(Poses, EveryRowShowsTheWrittenSpriteSpeedAndMirror) {
       fighter.sprite = &before;
       fighter.clock.speed = speedBefore;
       showPose(fighter);
-      const std::string context = line + " / opponent at " + std::to_string(static_cast<int>(opponentAt));
+      const std::string context = row.where() + " " + kind + " form " + std::to_string(form) + " pose " +
+                                  std::to_string(pose) + ", opponent at " +
+                                  std::to_string(static_cast<int>(opponentAt));
       if (speed == "-") {
         EXPECT_EQ(fighter.sprite, &before) << context;
         EXPECT_EQ(fighter.clock.speed, speedBefore) << context;
@@ -120,8 +122,9 @@ TEST_F(Poses, EveryRowShowsTheWrittenSpriteSpeedAndMirror) {
       }
       const Shown& expected = shown[situation++];
       EXPECT_EQ(fighter.sprite ? fighter.sprite->name : "none", expected.sprite) << context;
-      EXPECT_EQ(fighter.clock.speed, speedOf(speed)) << context;
-      EXPECT_EQ(fighter.mirror, expected.mirror == "=" ? mirrorBefore : std::stoi(expected.mirror)) << context;
+      EXPECT_EQ(fighter.clock.speed, speedOf(speed, row)) << context;
+      EXPECT_EQ(fighter.mirror, expected.mirror == "=" ? mirrorBefore : support::whole(expected.mirror, row))
+          << context;
     }
     ++checked;
   }

@@ -1,6 +1,5 @@
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "moves/sprites.h"
 #include "moves/transformation.h"
 #include "support/fixture.h"
+#include "support/names.h"
 
 // The computer's charges and transformations against the written tables, converted into fixtures, played frame by
 // frame in a still fight.
@@ -23,20 +23,14 @@ using core::CameraMode;
 using core::Controller;
 using core::Fighter;
 using support::Casting;
-
-std::vector<std::string> listOf(const std::string& field) {
-  std::vector<std::string> items;
-  std::istringstream in(field);
-  for (std::string item; std::getline(in, item, ',');) items.push_back(item);
-  return items;
-}
+using support::split;
 
 std::string ofForm(const std::vector<std::string>& values, int form) {
   return values.size() == 1 ? values[0] : values.at(form);
 }
 
-int depthOf(const std::string& field) {
-  return field == "-" ? moves::auraKindDepth : std::stoi(field);
+int depthOf(const std::string& field, const support::FixtureRow& row) {
+  return field == "-" ? moves::auraKindDepth : support::whole(field, row);
 }
 
 /// What one frame made and started.
@@ -71,7 +65,7 @@ TEST(ComputerCharge, EveryRowRaisesItsAuraAndSoundOnItsPictureAndEndsAtFullKi) {
   const std::vector<support::FixtureRow> rows = support::readFixture(MOVE_FIXTURES "/computer_charges.txt");
   ASSERT_EQ(rows.size(), moves::computerCharges().size()) << "a row for every charge";
   for (const support::FixtureRow& row : rows) {
-    const moves::MoveState* state = moves::findMoveState(std::stoi(row[1]));
+    const moves::MoveState* state = moves::findMoveState(row.whole(1));
     ASSERT_NE(state, nullptr) << "computer_charges.txt:" << row.line << " " << row[0];
     ASSERT_EQ(state->routine.name, row[0]) << "computer_charges.txt:" << row.line << " index";
     if (row[2] == "open") continue;
@@ -82,7 +76,7 @@ TEST(ComputerCharge, EveryRowRaisesItsAuraAndSoundOnItsPictureAndEndsAtFullKi) {
       Casting play(Controller::computer, core::lookOf(character, form));
       Fighter& caster = play.self();
       caster.state = state->routine.index;
-      const int auraFrame = std::stoi(row[3]);
+      const int auraFrame = row.whole(3);
       for (int frame = 0; frame < auraFrame; ++frame) {
         play.run();
         EXPECT_TRUE(lastFrame(play).auras.empty()) << at << ": aura before its picture, on frame " << frame;
@@ -93,13 +87,13 @@ TEST(ComputerCharge, EveryRowRaisesItsAuraAndSoundOnItsPictureAndEndsAtFullKi) {
       play.run();
       const Frame made = lastFrame(play);
       ASSERT_EQ(made.auras.size(), 1U) << at << ": aura on picture " << row[2];
-      EXPECT_EQ(spriteOf(made.auras[0]), ofForm(listOf(row[4]), form)) << at << ": aura";
-      EXPECT_EQ(made.auras[0]->instance->depth, depthOf(ofForm(listOf(row[5]), form))) << at << ": depth";
+      EXPECT_EQ(spriteOf(made.auras[0]), ofForm(split(row[4], ','), form)) << at << ": aura";
+      EXPECT_EQ(made.auras[0]->instance->depth, depthOf(ofForm(split(row[5], ','), form), row)) << at << ": depth";
       ASSERT_EQ(made.flashes.size(), 1U) << at << ": flash";
       EXPECT_EQ(made.flashes[0]->at, corner) << at << ": flash";
       EXPECT_EQ(made.shakes, row[9].starts_with("shake:") ? 1 : 0) << at << ": shake";
       std::set<std::string> sounds;
-      if (const std::string sound = ofForm(listOf(row[6]), form); sound != "-") {
+      if (const std::string sound = ofForm(split(row[6], ','), form); sound != "-") {
         sounds.insert(sound + (row[7] == "looped" ? " looped 0" : " once 1"));
       }
       if (row[9].starts_with("loop:")) sounds.insert(row[9].substr(5) + " looped 0");
@@ -125,24 +119,23 @@ TEST(ComputerCharge, EveryChargeEndsAsTheWrittenDecisionSays) {
     Fighter& self = play.self();
     Fighter& foe = play.foe();
     const core::MoveTable& own = self.moves;
-    const std::map<std::string, core::StateIndex> moves{{"attack", own.attack},
-                                                        {"airattack", own.airattack},
-                                                        {"flyattack", own.flyattack},
-                                                        {"Charge", own.charge},
-                                                        {"-", core::IA_Normal}};
     for (const support::FixtureRow& row : rows) {
       self.state = core::IA_Normal;
       self.yspeed = 0;
-      self.ki = std::stod(row[1]);
+      self.ki = row.real(1);
       self.grounded = row[2] == "ground";
       foe.grounded = row[3] == "ground";
-      foe.moveTo(self.position() + engine::Vec2{core::bodyBox.width() + std::stod(row[0]), std::stod(row[4])});
+      foe.moveTo(self.position() + engine::Vec2{core::bodyBox.width() + row.real(0), row.real(4)});
       fighters::decide(self, core::chargeTimer);
-      const auto move = moves.find(row[5]);
+      const std::string& next = row[5];
       const std::string at = "computer_charge_ends.txt:" + std::to_string(row.line) + " " +
                              std::string(self.kind().name) + " form " + std::to_string(look.form);
-      EXPECT_EQ(self.state, move != moves.end() ? move->second : core::findSharedStateNamed(row[5])) << at << ": next";
-      EXPECT_NEAR(self.yspeed, row[6] == "-" ? 0 : std::stod(row[6]), 1e-5) << at << ": yspeed";
+      const core::StateIndex written = next == "-"                          ? core::IA_Normal
+                                       : support::moveFields.contains(next) ? own.*support::moveFieldNamed(next)
+                                                                            : core::findSharedStateNamed(next);
+      ASSERT_NE(written, core::noState) << at << ": no state " << next;
+      EXPECT_EQ(self.state, written) << at << ": next";
+      EXPECT_NEAR(self.yspeed, row[6] == "-" ? 0 : row.real(6), 1e-5) << at << ": yspeed";
     }
   }
 }
@@ -152,7 +145,7 @@ TEST(ComputerTransformation, EveryRowFlashesAndEndsOnItsPictures) {
   ASSERT_EQ(rows.size(), moves::computerTransformations().size()) << "a row for every transformation";
   for (const support::FixtureRow& row : rows) {
     const std::string at = "computer_transformations.txt:" + std::to_string(row.line) + " " + row[0];
-    const moves::MoveState* state = moves::findMoveState(std::stoi(row[1]));
+    const moves::MoveState* state = moves::findMoveState(row.whole(1));
     ASSERT_NE(state, nullptr) << at;
     ASSERT_EQ(state->routine.name, row[0]) << at << ": index";
     if (row[2] == "open") continue;
@@ -164,9 +157,9 @@ TEST(ComputerTransformation, EveryRowFlashesAndEndsOnItsPictures) {
     caster.state = state->routine.index;
 
     // Five frames to a picture.
-    const int flash = 5 * std::stoi(row[3]);
-    const int end = 5 * std::stoi(row[5]);
-    const std::vector<std::string> work = listOf(row[4]);
+    const int flash = 5 * row.whole(3);
+    const int end = 5 * row.whole(5);
+    const std::vector<std::string> work = split(row[4], ',');
     const auto does = [&](const std::string& what) { return std::ranges::count(work, what) > 0; };
     const auto named = [&](const std::string& prefix) {
       const auto found = std::ranges::find_if(work, [&](const std::string& w) { return w.starts_with(prefix); });
@@ -174,7 +167,10 @@ TEST(ComputerTransformation, EveryRowFlashesAndEndsOnItsPictures) {
     };
     const std::string extra = row[7];
     const std::vector<std::string> rekindle =
-        extra.starts_with("rekindle:") ? listOf(extra.substr(9)) : std::vector<std::string>{};
+        extra.starts_with("rekindle:") ? split(extra.substr(9), ',') : std::vector<std::string>{};
+    if (!rekindle.empty()) {
+      ASSERT_EQ(rekindle.size(), 2u) << at << ": the rekindled aura and its sound";
+    }
     for (int frame = 0; frame <= end; ++frame) {
       const std::string on = at + ", frame " + std::to_string(frame);
       // An aura that another part removes after the flash.
@@ -209,13 +205,14 @@ TEST(ComputerTransformation, EveryRowFlashesAndEndsOnItsPictures) {
         EXPECT_EQ(play.count(caster.side.chargeAura), standing) << on << ": clears";
         if (!named("aura:").empty()) {
           const std::string depth = named("depth:");
-          EXPECT_EQ(made.auras.back()->instance->depth, depthOf(depth.empty() ? "-" : depth)) << on << ": depth";
+          ASSERT_FALSE(made.auras.empty()) << on << ": aura";
+          EXPECT_EQ(made.auras.back()->instance->depth, depthOf(depth.empty() ? "-" : depth, row)) << on << ": depth";
         }
       }
       const bool ended = frame == end;
       EXPECT_EQ(caster.state, ended ? caster.states.normal : state->routine.index) << on << ": end";
       EXPECT_EQ(caster.form, ended ? 1 : 0) << on << ": form";
-      EXPECT_EQ(caster.ki, ended ? ki - std::stoi(row[6]) : ki) << on << ": ki";
+      EXPECT_EQ(caster.ki, ended ? ki - row.whole(6) : ki) << on << ": ki";
     }
   }
 }

@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <sstream>
 
 #include "core/special_bodies.h"
 #include "moves/casting.h"
 #include "moves/sprites.h"
 #include "support/fixture.h"
+#include "support/names.h"
 
 // The computer's specials and own holds, played row by row against the written special tables.
 
@@ -30,19 +30,25 @@ class Row {
   const std::string& operator[](const std::string& column) const { return row_[index_.at(column)]; }
   bool isFree(const std::string& column) const { return (*this)[column] == "*"; }
   bool isNone(const std::string& column) const { return (*this)[column] == "-"; }
-  double number(const std::string& column) const { return std::stod((*this)[column]); }
-  int whole(const std::string& column) const { return std::stoi((*this)[column]); }
+  double number(const std::string& column) const { return support::real((*this)[column], row_); }
+  int whole(const std::string& column) const { return support::whole((*this)[column], row_); }
   Vec2 point(const std::string& x, const std::string& y) const { return {number(x), number(y)}; }
 
   /// The value of an `extras` entry such as `glow=...`, or of a flag, or nothing.
   std::optional<std::string> extra(const std::string& key) const {
-    std::istringstream list((*this)["extras"]);
-    for (std::string item; std::getline(list, item, ',');) {
+    for (const std::string& item : support::split((*this)["extras"], ',')) {
       if (item == key) return "";
       if (item.starts_with(key + "=")) return item.substr(key.size() + 1);
     }
     return std::nullopt;
   }
+
+  /// The parts of a field or an entry such as `glow=...`, apart by colons, which must be `count`.
+  std::vector<std::string> parts(const std::string& text, std::size_t count) const {
+    return support::split(text, ':', count, row_);
+  }
+
+  const support::FixtureRow& source() const { return row_; }
 
   std::string where(const std::string& routine, const std::string& field) const {
     return file_ + ":" + std::to_string(row_.line) + " " + routine + ", " + field;
@@ -54,12 +60,7 @@ class Row {
   std::map<std::string, std::size_t> index_;
 };
 
-std::vector<std::string> split(const std::string& text, char by) {
-  std::vector<std::string> parts;
-  std::istringstream list(text);
-  for (std::string part; std::getline(list, part, by);) parts.push_back(part);
-  return parts;
-}
+using support::split;
 
 const std::vector<std::string> specialColumns = split(
     "script index forms side pose kind windup windupAt R release projectile dx dy from vx vy sprite angle speed "
@@ -175,9 +176,9 @@ void expectNear(Vec2 actual, Vec2 expected, const std::string& where) {
 double expectedXspeed(const Row& row, int frame, double before, double entry, int facing) {
   double speed = row.extra("keepsSpeeds") ? (frame == 0 ? entry : before) : 0;
   if (const auto drift = row.extra("drift")) {
-    const auto parts = split(*drift, ':');  // set|add : speed : past|from : picture
-    const double push = std::stod(parts[1]) * facing;
-    const double picture = std::stod(parts[3]);
+    const auto parts = row.parts(*drift, 4);  // set|add : speed : past|from : picture
+    const double push = support::real(parts[1], row.source()) * facing;
+    const double picture = support::real(parts[3], row.source());
     if (parts[0] == "add" && frame >= picture * framesPerPicture) speed += push;
     if (parts[0] == "set" && frame > picture * framesPerPicture) speed = push;
   }
@@ -212,8 +213,8 @@ void checkWindUp(const Row& row, Cast& cast, int direction, Vec2 entrySpeed) {
     EXPECT_FALSE(isPlaying(cast, row["windup"])) << where("windup") << ": not stopped at the release";
   }
   if (const auto glow = row.extra("glow")) {
-    const auto parts = split(*glow, ':');  // picture : sprite : sound : stacks|once : ends|stays
-    const std::size_t at = std::stoi(parts[0]) * framesPerPicture;
+    const auto parts = row.parts(*glow, 5);  // picture : sprite : sound : stacks|once : ends|stays
+    const std::size_t at = support::whole(parts[0], row.source()) * framesPerPicture;
     ASSERT_LT(at, cast.frames.size()) << where("glow");
     const auto auras = cast.frames[at].of(cast.play.self().side.chargeAura.name);
     ASSERT_EQ(auras.size(), 1) << where("glow");
@@ -223,7 +224,7 @@ void checkWindUp(const Row& row, Cast& cast, int direction, Vec2 entrySpeed) {
     EXPECT_EQ(cast.play.count(cast.play.self().side.chargeAura), parts[4] == "ends" ? 0 : 1) << where("glow end");
   }
   if (const auto flash = row.extra("viewflash")) {
-    const std::size_t at = std::stoi(*flash) * framesPerPicture;
+    const std::size_t at = support::whole(*flash, row.source()) * framesPerPicture;
     ASSERT_LT(at, cast.frames.size()) << where("viewflash");
     const auto flashes = cast.frames[at].of(core::objFlash.name);
     ASSERT_EQ(flashes.size(), 1) << where("viewflash");
@@ -238,8 +239,8 @@ void checkWindUp(const Row& row, Cast& cast, int direction, Vec2 entrySpeed) {
         if (command.type != engine::SoundCommand::Type::play) continue;
         const std::string sound(command.sound->name);
         const bool windUp = sound == row["windup"] && frame == row.whole("windupAt") * framesPerPicture;
-        const bool glows =
-            glow && sound == split(*glow, ':')[2] && frame == std::stoi(split(*glow, ':')[0]) * framesPerPicture;
+        const bool glows = glow && sound == row.parts(*glow, 5)[2] &&
+                           frame == support::whole(row.parts(*glow, 5)[0], row.source()) * framesPerPicture;
         EXPECT_TRUE(windUp || glows) << where("windup") << ": " << sound << " starts at frame " << frame;
       }
     }
@@ -301,16 +302,17 @@ void checkRelease(const Row& row, Cast& cast) {
   }
   Vec2 from = cast.standing;
   if (const auto blink = row.extra("blink")) {
-    const auto parts = split(*blink, ':');
+    const auto parts = row.parts(*blink, 3);
     if (parts[0] == "beyond") {  // beyond : gap : the reach at which a wall keeps it on its own side
       const int before = cast.play.foe().x < cast.standing.x ? core::left : core::right;
-      const double gap = std::stod(parts[1]);
-      const double probe = std::stod(parts[2]) * before;
+      const double gap = support::real(parts[1], row.source());
+      const double probe = support::real(parts[2], row.source()) * before;
       const bool walled = core::touchesWall(core::bodyBox.moved({foe.x + probe, cast.standing.y}));
       expectNear(self.position(), {foe.x + (walled ? -gap : gap) * before, cast.standing.y}, where("blink"));
     } else {  // upto : gap : lift, by the caster's mirror
-      const double gap = std::stod(parts[1]);
-      expectNear(self.position(), {foe.x + gap * self.mirror, foe.y - std::stod(parts[2])}, where("blink"));
+      const double gap = support::real(parts[1], row.source());
+      expectNear(self.position(), {foe.x + gap * self.mirror, foe.y - support::real(parts[2], row.source())},
+                 where("blink"));
     }
   }
   if (row["from"] == "landing") from = self.position();
@@ -334,7 +336,7 @@ void checkRelease(const Row& row, Cast& cast) {
   const int shotMirror = row["shotMirror"] == "fighter" ? cast.mirror : row.whole("shotMirror");
   EXPECT_EQ(projectile->mirror, shotMirror) << where("shotMirror");
   if (const auto depth = row.extra("depth")) {
-    EXPECT_EQ(projectile->depth, std::stoi(*depth)) << where("depth");
+    EXPECT_EQ(projectile->depth, support::whole(*depth, row.source())) << where("depth");
   }
 
   // What is made beside it.
@@ -355,10 +357,11 @@ void checkRelease(const Row& row, Cast& cast) {
   EXPECT_EQ(bodies, 1) << where("projectile") << ": one projectile, no more";
 
   if (const auto rides = row.extra("rides")) {
-    const auto parts = split(*rides, ':');  // behind, by its own mirror : above
+    const auto parts = row.parts(*rides, 2);  // behind, by its own mirror : above
     for (int later = 1; later <= 2 && shot.instance->inPlay(); ++later) {
       cast.play.run();
-      const Vec2 expected{self.x - std::stod(parts[0]) * shot.instance->mirror, self.y - std::stod(parts[1])};
+      const Vec2 expected{self.x - support::real(parts[0], row.source()) * shot.instance->mirror,
+                          self.y - support::real(parts[1], row.source())};
       expectNear(shot.instance->position(), expected, where("rides") + ", frame " + std::to_string(later));
     }
   }
@@ -382,7 +385,7 @@ TEST(ComputerSpecials, EveryRowOfTheWrittenTablesAtAnOpponentOnEitherSide) {
         // A blink beyond the opponent shoots from its far side.
         const auto blink = row.extra("blink");
         const int from = blink && blink->starts_with("beyond") ? -direction : direction;
-        Cast cast(state->routine, std::stoi(form), from, mirror, entrySpeed);
+        Cast cast(state->routine, support::whole(form, fixtureRow), from, mirror, entrySpeed);
         ASSERT_GE(cast.frames.size(), 2) << row.where(name, "R");
         EXPECT_LT(cast.frames.size(), 200) << row.where(name, "R") << ": no release";
         EXPECT_EQ(cast.frames[0].camera, core::CameraMode::side2Cinematic) << row.where(name, "cinematic");
@@ -401,9 +404,10 @@ TEST(ComputerSpecials, ABlinkBeyondTheOpponentStaysOnItsOwnSideOfAWall) {
     const auto blink = row.extra("blink");
     if (!blink || !blink->starts_with("beyond")) continue;
     ++blinks;
-    const moves::Routine& routine = moves::findMoveState(row.whole("index"))->routine;
+    const moves::Routine& routine = support::moveState(row.whole("index"), fixtureRow.where()).routine;
     const int direction = row["side"] == "left" ? core::left : core::right;
-    Cast cast(routine, std::stoi(split(row["forms"], ',')[0]), direction, 1, {}, false, true);
+    Cast cast(routine, support::whole(split(row["forms"], ',')[0], fixtureRow), direction, 1, {}, false, true);
+    ASSERT_FALSE(cast.frames.empty()) << row.where(row["script"], "R");
     checkRelease(row, cast);
     EXPECT_EQ(cast.play.foe().x < cast.play.self().x, direction == core::left) << row.where(row["script"], "blink");
   }
@@ -414,8 +418,9 @@ TEST(ComputerSpecials, AMarkerThatIsThereAlreadyIsTheOnlyOneAndTheCinematicOpens
   for (const support::FixtureRow& fixtureRow : readRows("computer_specials.txt")) {
     const Row row(fixtureRow, specialColumns, "computer_specials.txt");
     if (row["side"] != "right") continue;
-    const moves::Routine& routine = moves::findMoveState(row.whole("index"))->routine;
-    Casting play(Controller::computer, core::lookOf(routine.character, std::stoi(split(row["forms"], ',')[0])));
+    const moves::Routine& routine = support::moveState(row.whole("index"), fixtureRow.where()).routine;
+    Casting play(Controller::computer,
+                 core::lookOf(routine.character, support::whole(split(row["forms"], ',')[0], fixtureRow)));
     play.world().create<engine::Instance>(core::objSpecialWall);
     play.enter(routine.index);
     EXPECT_EQ(play.count(core::objSpecialWall), 1) << row.where(row["script"], "cinematic");
@@ -428,10 +433,10 @@ TEST(ComputerSpecials, AWindUpAuraStacksOnOneThatIsThereOrNot) {
     const Row row(fixtureRow, specialColumns, "computer_specials.txt");
     const auto glow = row.extra("glow");
     if (!glow || row["side"] != "right") continue;
-    const auto parts = split(*glow, ':');
-    const moves::Routine& routine = moves::findMoveState(row.whole("index"))->routine;
-    Cast cast(routine, std::stoi(split(row["forms"], ',')[0]), core::right, -1, {}, true);
-    const std::size_t at = std::stoi(parts[0]) * framesPerPicture;
+    const auto parts = row.parts(*glow, 5);
+    const moves::Routine& routine = support::moveState(row.whole("index"), fixtureRow.where()).routine;
+    Cast cast(routine, support::whole(split(row["forms"], ',')[0], fixtureRow), core::right, -1, {}, true);
+    const std::size_t at = support::whole(parts[0], fixtureRow) * framesPerPicture;
     ASSERT_LT(at, cast.frames.size());
     EXPECT_EQ(cast.frames[at].of(cast.play.self().side.chargeAura.name).size(), parts[3] == "stacks" ? 1 : 0)
         << row.where(row["script"], "glow stacks");
@@ -457,8 +462,9 @@ TEST(ComputerSpecials, EveryOwnHoldCarriesAndEndsAsWritten) {
       ++entered;
       const int direction = special["side"] == "left" ? core::left : core::right;
       SCOPED_TRACE(testing::Message() << special["script"] << " at an opponent on the " << special["side"]);
-      const moves::Routine& routine = moves::findMoveState(special.whole("index"))->routine;
-      Casting play(Controller::computer, core::lookOf(routine.character, std::stoi(split(special["forms"], ',')[0])));
+      const moves::Routine& routine = support::moveState(special.whole("index"), specialRow.where()).routine;
+      Casting play(Controller::computer,
+                   core::lookOf(routine.character, support::whole(split(special["forms"], ',')[0], specialRow)));
       // On the floor by one wall, the opponent hovering beyond the middle, then kept out of the way.
       constexpr double wallX = core::freeSpace.left - core::bodyBox.left + 16;
       play.arrange({centreX + (wallX - centreX) * direction, Casting::floorY}, {centreX + 200 * direction, hoverY});
@@ -504,7 +510,7 @@ TEST(ComputerSpecials, EveryOwnHoldCarriesAndEndsAsWritten) {
       const std::string& toward = hold["toward"];
       const double across = toward == "xspeed0" ? 0
                             : toward == "-"     ? atRelease.x
-                                                : atRelease.x + std::stod(toward) * frames * towardFoe;
+                                                : atRelease.x + support::real(toward, fixtureRow) * frames * towardFoe;
       EXPECT_NEAR(self.xspeed, across, tolerance) << where("toward");
       const double up = hold.isNone("up") ? atRelease.y : atRelease.y - hold.number("up") * frames;
       EXPECT_NEAR(self.yspeed, up, tolerance) << where("up");

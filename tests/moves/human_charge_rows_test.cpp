@@ -7,6 +7,7 @@
 #include "moves/aura.h"
 #include "moves/casting.h"
 #include "support/fixture.h"
+#include "support/names.h"
 
 // Every human charge and transformation against the written tables, each played in a still fight.
 
@@ -17,19 +18,6 @@ using core::Fighter;
 using support::Casting;
 using support::FixtureRow;
 
-const engine::Sound& soundNamed(std::string_view name) {
-  const auto found = std::ranges::find(core::allSounds, name, &engine::Sound::name);
-  if (found == core::allSounds.end()) throw std::invalid_argument("no sound " + std::string(name));
-  return **found;
-}
-
-std::vector<std::string> split(const std::string& list) {
-  std::vector<std::string> names;
-  std::stringstream in(list);
-  for (std::string name; std::getline(in, name, ',');) names.push_back(name);
-  return names;
-}
-
 /// The names of a list in order, apart by commas.
 template <class Names>
 std::string joined(const Names& names) {
@@ -39,7 +27,7 @@ std::string joined(const Names& names) {
 }
 
 std::string sortedList(const std::string& list) {
-  std::vector<std::string> names = split(list);
+  std::vector<std::string> names = support::split(list, ',');
   std::ranges::sort(names);
   return joined(names);
 }
@@ -50,9 +38,7 @@ std::string where(const FixtureRow& row, std::string_view what, std::size_t form
 }
 
 const moves::Routine& routineOf(const FixtureRow& row) {
-  const moves::MoveState* state = moves::findMoveState(std::stoi(row[1]));
-  if (state == nullptr) throw std::invalid_argument("line " + std::to_string(row.line) + ": no state " + row[1]);
-  return state->routine;
+  return support::moveState(row.whole(1), row.where()).routine;
 }
 
 /// The sounds that the last frame started, by name, with their priority and playback.
@@ -88,8 +74,8 @@ std::string_view auraKind(const moves::Routine& routine) {
   return routine.controller == Controller::side1 ? "objCharge1_Parent" : "objCharge2_Parent";
 }
 
-int depthOf(const std::string& text) {
-  return text == "own" ? moves::auraKindDepth : std::stoi(text);
+int depthOf(const std::string& text, const FixtureRow& row) {
+  return text == "own" ? moves::auraKindDepth : support::whole(text, row);
 }
 
 // ------------------------------------------------------------------------------------------------------ charges
@@ -101,9 +87,10 @@ struct ChargeSeen {
 };
 
 ChargeSeen expectedOf(const FixtureRow& row) {
-  return {
-      row[5], row[6], std::to_string(depthOf(row[7])), row[8], row[9], row[10], row[11], row[12], sortedList(row[13]),
-      row[14]};
+  return {row[5],  row[6],  std::to_string(depthOf(row[7], row)),
+          row[8],  row[9],  row[10],
+          row[11], row[12], sortedList(row[13]),
+          row[14]};
 }
 
 ChargeSeen playCharge(const FixtureRow& row, const moves::Routine& routine, int form) {
@@ -206,14 +193,14 @@ TEST(HumanChargeRows, EveryChargeLightsUpGathersAndHandsOverAsWritten) {
     const core::MoveTable& table = moves::moveTableOf(core::kindOf(routine.character, routine.controller));
     EXPECT_EQ(row[2] == "air" ? table.aircharge : table.charge, routine.index) << where(row, "move-table field");
 
-    const ChargeSeen seen = playCharge(row, routine, std::stoi(row[3]));
+    const ChargeSeen seen = playCharge(row, routine, row.whole(3));
     if (row[4] != "open") {
       compare(row, seen, expectedOf(row));
       written[row[0]].push_back(expectedOf(row));
       continue;
     }
     // Written as the charge of one of the listed routines.
-    const std::vector<std::string> likes = split(row[5]);
+    const std::vector<std::string> likes = support::split(row[5], ',');
     EXPECT_TRUE(std::ranges::any_of(
         likes, [&](const std::string& like) { return std::ranges::count(written[like], seen) > 0; }))
         << where(row, "not the charge of any routine listed: ") << describe(seen);
@@ -231,9 +218,9 @@ TEST(HumanTransformationRows, EveryTransformationFlashesPaysAndEndsAsWritten) {
     EXPECT_EQ(routine.name, row[0]) << where2(row, "routine name");
     EXPECT_EQ(moves::moveTableOf(core::kindOf(routine.character, routine.controller)).transform, routine.index)
         << where2(row, "move-table field");
-    const int form = std::stoi(row[2]);
-    const int flashRun = std::stoi(row[4]);
-    const int endRun = std::stoi(row[6]);
+    const int form = row.whole(2);
+    const int flashRun = row.whole(4);
+    const int endRun = row.whole(6);
     const std::string& pays = row[7];
     const bool clears = row[8] == "yes";
     const std::string &aura = row[9], &flashSound = row[11], &opening = row[12], &closing = row[15],
@@ -281,7 +268,7 @@ TEST(HumanTransformationRows, EveryTransformationFlashesPaysAndEndsAsWritten) {
           EXPECT_EQ(auras.size(), aura == "none" ? 0u : 1u) << at("flash aura");
           if (aura != "none" && !auras.empty()) {
             EXPECT_EQ(auras[0].first, aura) << at("flash aura");
-            EXPECT_EQ(auras[0].second, depthOf(row[10])) << at("flash aura depth");
+            EXPECT_EQ(auras[0].second, depthOf(row[10], row)) << at("flash aura depth");
           }
           EXPECT_EQ(sounds.contains(flashSound), flashSound != "none" && !soundOff) << at("flash sound");
           if (withAnAura) {
@@ -302,9 +289,10 @@ TEST(HumanTransformationRows, EveryTransformationFlashesPaysAndEndsAsWritten) {
       EXPECT_EQ(self.state, self.states.fly) << where2(row, "end state in the air") << look;
       EXPECT_EQ(play.fight().special, core::CameraMode::fight) << where2(row, "camera at the end") << look;
       const bool stops = closing.starts_with("stop:");
-      for (const std::string& name : split(stops ? closing.substr(5) : closing)) {
+      for (const std::string& name : support::split(stops ? closing.substr(5) : closing, ',')) {
         if (stops) {
-          EXPECT_FALSE(play.world().audio.isPlaying(soundNamed(name))) << where2(row, "stops " + name) << look;
+          EXPECT_FALSE(play.world().audio.isPlaying(support::soundNamed(name, row.where())))
+              << where2(row, "stops " + name) << look;
         } else {
           // Started even with sound off.
           EXPECT_TRUE(started(play).contains(name)) << where2(row, "closing sound " + name) << look;

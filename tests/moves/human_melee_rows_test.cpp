@@ -3,8 +3,8 @@
 
 #include "moves/human_melee.h"
 #include "moves/melee_duel.h"
-#include "moves/move_fields.h"
 #include "support/fixture.h"
+#include "support/names.h"
 
 // Every human melee row against the written move tables: each move is played in a still fight, once with the foe
 // to the right and no press, once with the foe to the left and a press on its first frame, and the box, the speeds,
@@ -18,15 +18,8 @@ using core::StateIndex;
 using support::Duel;
 using support::FixtureRow;
 
-const auto& fields = support::moveFields;
-
 const std::map<std::string, bool Fighter::*> flags{
     {"canAttack", &Fighter::canAttack}, {"canAttack2", &Fighter::canAttack2}, {"canAttack3", &Fighter::canAttack3}};
-
-const std::map<std::string, core::Reaction> reactions{{"flinch", core::Reaction::flinch},
-                                                      {"knockback", core::Reaction::knockback},
-                                                      {"launch", core::Reaction::launch},
-                                                      {"spike", core::Reaction::spike}};
 
 /// One line of the fixture, by its columns.
 struct Line {
@@ -55,15 +48,15 @@ struct Line {
         snap(from[22]),
         follow(from[23]),
         reset(from[24]),
-        index(std::stoi(from[1])),
-        form(std::stoi(from[3])),
-        pose(std::stoi(from[4])),
+        index(from.whole(1)),
+        form(from.whole(3)),
+        pose(from.whole(4)),
         boxRun(from[7]),
         ahead(from[8]),
         down(from[9]),
         endRun(from[14]),
-        window(std::stoi(from[15])),
-        rise(std::stod(from[12])) {}
+        window(from.whole(15)),
+        rise(from.real(12)) {}
 
   std::string where(std::string_view what) const {
     return "line " + std::to_string(row.line) + " " + routine + " form " + std::to_string(form) + ": " +
@@ -82,20 +75,20 @@ std::vector<FixtureRow> meleeLines() {
 double expectedLunge(const Line& line, int run, int sideAtEntry, int sideNow) {
   if (line.lunge == "none") return 0;
   const auto past = line.lunge.find('>');
-  const double speed = std::stod(line.lunge.substr(0, line.lunge.find_first_of(">~")));
+  const double speed = support::real(line.lunge.substr(0, line.lunge.find_first_of(">~")), line.row);
   if (past != std::string::npos) {
     // Only once the clock is beyond that picture: the box's own run tells the pose's frames a picture.
-    const int picturesBefore = std::stoi(line.lunge.substr(past + 1));
-    const int framesAPicture = std::stoi(line.boxRun) / std::stoi(line.row[6]);
+    const int picturesBefore = support::whole(line.lunge.substr(past + 1), line.row);
+    const int framesAPicture = support::whole(line.boxRun, line.row) / line.row.whole(6);
     if (run <= picturesBefore * framesAPicture) return 0;
   }
   return speed * (line.lunge.ends_with('~') ? sideNow : sideAtEntry);
 }
 
 /// The landing height from the foe's y, "L" being the fighter's look.
-double heightOf(const std::string& text, int look) {
-  if (text.ends_with('L')) return std::stod(text.substr(0, text.size() - 1)) * look;
-  return std::stod(text);
+double heightOf(const std::string& text, int look, const FixtureRow& row) {
+  if (text.ends_with('L')) return support::real(text.substr(0, text.size() - 1), row) * look;
+  return support::real(text, row);
 }
 
 struct Observed {
@@ -150,8 +143,8 @@ Observed play(const Line& line, int direction, bool press) {
   self.state = line.index;
   // Played in the air, where an end by footing is the flying state.
   const bool chains = press && line.chain != "none";
-  seen.expectedExit =
-      chains ? self.moves.*fields.at(line.chain) : (line.endState == "normal" ? self.states.normal : self.states.fly);
+  seen.expectedExit = chains ? self.moves.*support::moveFieldNamed(line.chain, line.row.where())
+                             : (line.endState == "normal" ? self.states.normal : self.states.fly);
 
   FirstDifferences differences(line);
   int foeSide = direction;
@@ -186,10 +179,10 @@ Observed play(const Line& line, int direction, bool press) {
                           self.*flag, written);
       }
       if (line.snap != "-") {
-        const double distance = std::stod(line.snap.substr(0, line.snap.find(':')));
+        const double distance = support::real(line.snap.substr(0, line.snap.find(':')), line.row);
         differences.check("snap distance", run, self.x - foe.x, -distance * direction);
         differences.check("snap height", run, self.y - foe.y,
-                          heightOf(line.snap.substr(line.snap.find(':') + 1), direction));
+                          heightOf(line.snap.substr(line.snap.find(':') + 1), direction, line.row));
       }
       if (press) {
         foe.place({2 * self.x - foe.x, foe.y});
@@ -201,7 +194,7 @@ Observed play(const Line& line, int direction, bool press) {
         self.combo = 1;
       }
     } else if (line.follow != "-" && seen.exitRun < 0) {
-      differences.check("follow", run, self.y - foe.y, heightOf(line.follow, direction));
+      differences.check("follow", run, self.y - foe.y, heightOf(line.follow, direction, line.row));
     }
   }
   return seen;
@@ -210,10 +203,10 @@ Observed play(const Line& line, int direction, bool press) {
 void compareBox(const Line& line, const Observed& seen, int direction) {
   EXPECT_EQ(seen.boxKind, line.kind) << line.where("box kind");
   if (line.boxRun == "open") return;
-  EXPECT_EQ(seen.boxRun, std::stoi(line.boxRun)) << line.where("box picture: the frame of the box");
+  EXPECT_EQ(seen.boxRun, support::whole(line.boxRun, line.row)) << line.where("box picture: the frame of the box");
   EXPECT_EQ(seen.boxSprite, line.sprite) << line.where("box sprite");
-  EXPECT_DOUBLE_EQ(seen.boxOffset.x, std::stod(line.ahead) * direction) << line.where("box ahead");
-  EXPECT_DOUBLE_EQ(seen.boxOffset.y, std::stod(line.down)) << line.where("box down");
+  EXPECT_DOUBLE_EQ(seen.boxOffset.x, support::real(line.ahead, line.row) * direction) << line.where("box ahead");
+  EXPECT_DOUBLE_EQ(seen.boxOffset.y, support::real(line.down, line.row)) << line.where("box down");
 }
 
 TEST(HumanMeleeRows, EveryRowPlaysAsWritten) {
@@ -223,14 +216,15 @@ TEST(HumanMeleeRows, EveryRowPlaysAsWritten) {
     ASSERT_NE(state, nullptr) << line.where("no such state index");
     EXPECT_EQ(state->routine.name, line.routine) << line.where("routine name");
     const core::FighterKind& kind = core::kindOf(state->routine.character, state->routine.controller);
-    EXPECT_EQ(moves::moveTableOf(kind).*fields.at(line.field), line.index) << line.where("move-table field");
+    EXPECT_EQ(moves::moveTableOf(kind).*support::moveFieldNamed(line.field, row.where()), line.index)
+        << line.where("move-table field");
 
     for (const bool press : {false, true}) {
       const int direction = press ? core::left : core::right;
       const Observed seen = play(line, direction, press);
       compareBox(line, seen, direction);
       if (line.endRun != "open") {
-        EXPECT_EQ(seen.exitRun, std::stoi(line.endRun)) << line.where("end picture");
+        EXPECT_EQ(seen.exitRun, support::whole(line.endRun, line.row)) << line.where("end picture");
       }
       EXPECT_EQ(seen.exit, seen.expectedExit) << line.where(press && line.chain != "none" ? "chain"
                                                             : press                       ? "end state after a press"
@@ -244,8 +238,8 @@ TEST(HumanMeleeRows, DownWithAttackLeavesForTheDownAttackWhereWritten) {
     const Line line(row);
     if (line.field != "airattack2" && line.field != "flyattack" && line.field != "flyattack2") continue;
     const Controller controller = line.routine.starts_with("Player") ? Controller::side1 : Controller::side2;
-    Duel duel(controller, core::lookOf(moves::findMoveState(line.index)->routine.character, line.form), core::right,
-              200);
+    Duel duel(controller, core::lookOf(support::moveState(line.index, row.where()).routine.character, line.form),
+              core::right, 200);
     duel.hoverBoth();
     Fighter& self = duel.self();
     self.state = line.index;
@@ -261,8 +255,8 @@ TEST(HumanMeleeRows, AnEndByFootingOnTheFloorIsTheNormalState) {
     const Line line(row);
     if (line.endState != "footing") continue;
     const Controller controller = line.routine.starts_with("Player") ? Controller::side1 : Controller::side2;
-    Duel duel(controller, core::lookOf(moves::findMoveState(line.index)->routine.character, line.form), core::right,
-              200);
+    Duel duel(controller, core::lookOf(support::moveState(line.index, row.where()).routine.character, line.form),
+              core::right, 200);
     Fighter& self = duel.self();
     self.state = line.index;
     EXPECT_GE(duel.runUntil([&] { return self.state != line.index; }, 80), 0) << line.where("no end");
@@ -277,8 +271,8 @@ TEST(HumanMeleeRows, EveryPinHoldsAFallingFoeWhereWritten) {
     const Line line(row);
     if (line.pin == "-") continue;
     const Controller controller = line.routine.starts_with("Player") ? Controller::side1 : Controller::side2;
-    Duel duel(controller, core::lookOf(moves::findMoveState(line.index)->routine.character, line.form), core::right,
-              30);
+    Duel duel(controller, core::lookOf(support::moveState(line.index, row.where()).routine.character, line.form),
+              core::right, 30);
     duel.hoverBoth();
     Fighter& self = duel.self();
     Fighter& foe = duel.foe();
@@ -321,13 +315,15 @@ TEST(HumanMeleeRows, EveryFinisherPinsAndResetsAsWritten) {
     const Line line(row);
     const moves::HumanMeleeRow* move = findRow(line.index);
     ASSERT_NE(move, nullptr) << line.where("no row");
-    EXPECT_EQ(move->comboReset, resets.at(line.reset)) << line.where("combo reset");
+    EXPECT_EQ(move->comboReset, support::lookUp(resets, line.reset, "combo reset", row.where()))
+        << line.where("combo reset");
 
     const moves::Pin& pin = move->pin;
     const std::string kind = line.pin.substr(0, line.pin.find(':'));
     if (kind == "state" || kind == "pose") {
       EXPECT_EQ(pin.lasts, kind == "state" ? Lasts::untilState : Lasts::untilPose) << line.where("pin");
-      EXPECT_EQ(pin.reaction, reactions.at(line.pin.substr(line.pin.find(':') + 1))) << line.where("pin reaction");
+      EXPECT_EQ(pin.reaction, support::reactionNamed(line.pin.substr(line.pin.find(':') + 1), row.where()))
+          << line.where("pin reaction");
     } else {
       // An own-sprite pin never holds: see the fixture's note.
       EXPECT_EQ(pin.lasts, kind == "entry" ? Lasts::entryOnly : Lasts::never) << line.where("pin");

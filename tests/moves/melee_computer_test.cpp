@@ -1,6 +1,5 @@
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -8,6 +7,7 @@
 #include "moves/computer_melee.h"
 #include "moves/melee_duel.h"
 #include "support/fixture.h"
+#include "support/names.h"
 
 namespace {
 
@@ -17,13 +17,7 @@ using support::Duel;
 // The written move tables, converted into fixtures. Each row names its script, so a failure names the fixture line,
 // the routine and the field.
 
-/// A list of the fixture, apart by commas (or slashes).
-std::vector<std::string> listOf(const std::string& field, char apart = ',') {
-  std::vector<std::string> items;
-  std::istringstream in(field);
-  for (std::string item; std::getline(in, item, apart);) items.push_back(item);
-  return items;
-}
+using support::split;
 
 /// One value for each form, or one for all of them.
 const std::string& ofForm(const std::vector<std::string>& values, int form) {
@@ -31,6 +25,7 @@ const std::string& ofForm(const std::vector<std::string>& values, int form) {
 }
 
 struct MeleeRow {
+  support::FixtureRow source;
   int line;
   std::string script;
   StateIndex index;
@@ -47,27 +42,31 @@ struct MeleeRow {
   std::string window, pace, turns, pin, exit, blink, combo;
 
   /// The frames after the entry frame on which a picture comes, at the pose's speed in the form.
-  int frameOf(int picture, int form) const { return picture * 60 / std::stoi(ofForm(speeds, form)); }
-  double driftSpeed() const { return drift == "0" ? 0 : std::stod(drift.substr(0, 3)); }
+  int frameOf(int picture, int form) const { return picture * 60 / support::whole(ofForm(speeds, form), source); }
+  /// A drift is written as its speed, then how it comes: `0.3+` adds in every frame, `0.3>` comes late.
+  double driftSpeed() const {
+    return drift == "0" ? 0 : support::real(drift.substr(0, drift.find_first_of("+>")), source);
+  }
 };
 
 std::vector<MeleeRow> meleeRows() {
   std::vector<MeleeRow> rows;
   for (const support::FixtureRow& f : support::readFixture(MOVE_FIXTURES "/computer_melee.txt")) {
-    rows.push_back({f.line,
+    rows.push_back({f,
+                    f.line,
                     f[0],
-                    std::stoi(f[1]),
+                    f.whole(1),
                     f[2],
-                    std::stoi(f[3]),
-                    listOf(f[4], '/'),
+                    f.whole(3),
+                    split(f[4], '/'),
                     f[5],
-                    std::stoi(f[6]),
-                    listOf(f[7]),
-                    std::stod(f[8]),
-                    std::stod(f[9]),
-                    std::stoi(f[10]),
+                    f.whole(6),
+                    split(f[7], ','),
+                    f.real(8),
+                    f.real(9),
+                    f.whole(10),
                     f[11],
-                    std::stod(f[12]),
+                    f.real(12),
                     f[13],
                     f[14],
                     f[15],
@@ -111,7 +110,7 @@ struct Seen {
 // Both fighters hover, so that a blink or a box below the feet meets no floor.
 TEST(ComputerMelee, EveryRowMakesItsBoxDriftsAndLeavesOnItsPictures) {
   for (const MeleeRow& row : meleeRows()) {
-    const Character character = moves::findMoveState(row.index)->routine.character;
+    const Character character = support::moveState(row.index, row.source.where()).routine.character;
     for (int form = 0; form <= formMaxOf(character); ++form) {
       for (const int direction : {left, right}) {
         const std::string at = where(row, form, direction);
@@ -136,9 +135,13 @@ TEST(ComputerMelee, EveryRowMakesItsBoxDriftsAndLeavesOnItsPictures) {
         for (int frame = 0; frame <= last + 1 && seen.exitFrame < 0; ++frame) {
           duel.run();
           if (frame == 0 && !row.blink.empty() && row.blink != "-") {
-            const std::vector<std::string> blink = listOf(row.blink);
-            const double dy = blink[1].ends_with('m') ? std::stod(blink[1]) * self.mirror : std::stod(blink[1]);
-            EXPECT_DOUBLE_EQ(self.x, foe.x + std::stod(blink[0]) * self.mirror) << at << ": blink x";
+            const std::vector<std::string> blink = split(row.blink, ',');
+            ASSERT_EQ(blink.size(), 2u) << at << ": blink";
+            // A height marked "m" goes the way of the mirror.
+            const bool mirrored = blink[1].ends_with('m');
+            const double dy = support::real(mirrored ? blink[1].substr(0, blink[1].size() - 1) : blink[1], row.source) *
+                              (mirrored ? self.mirror : 1);
+            EXPECT_DOUBLE_EQ(self.x, foe.x + support::real(blink[0], row.source) * self.mirror) << at << ": blink x";
             EXPECT_DOUBLE_EQ(self.y, foe.y + dy) << at << ": blink y";
           }
           if (frame == 0) {
@@ -190,7 +193,8 @@ TEST(ComputerMelee, EveryRowMakesItsBoxDriftsAndLeavesOnItsPictures) {
           EXPECT_NEAR(seen.xspeeds.at(last - 1), drift, engine::tolerance) << at << ": drift " << row.drift;
         }
         EXPECT_NEAR(seen.yspeeds.at(1), -row.rise, engine::tolerance) << at << ": rise";
-        EXPECT_EQ(seen.windows.at(1), row.window == "-" ? 0 : std::stoi(row.window)) << at << ": comboTimer";
+        EXPECT_EQ(seen.windows.at(1), row.window == "-" ? 0 : support::whole(row.window, row.source))
+            << at << ": comboTimer";
       }
     }
   }
@@ -218,7 +222,8 @@ TEST(ComputerMelee, EveryPinHoldsUntilItsWrittenStateOrPose) {
     if (row.pin == "open") continue;  // The written tables leave the hold to the game.
     const moves::Pin& pin = game.at(row.index)->pin;
     const std::string at = "computer_melee.txt:" + std::to_string(row.line) + " " + row.script + ": pin " + row.pin;
-    const int guard = row.pin.find(':') == std::string::npos ? 0 : std::stoi(row.pin.substr(row.pin.find(':') + 1));
+    const int guard =
+        row.pin.find(':') == std::string::npos ? 0 : support::whole(row.pin.substr(row.pin.find(':') + 1), row.source);
     for (const Where& place : places) {
       foe.state = place.state;
       foe.action = place.pose;
@@ -242,7 +247,7 @@ TEST(ComputerMelee, EveryPinHoldsTheOpponentFromTheFirstFrame) {
   for (const MeleeRow& row : meleeRows()) {
     if (row.pin == "open") continue;  // The written tables leave the hold to the game.
     const std::string at = where(row, 0, right) + ": pin " + row.pin;
-    Duel duel(Controller::computer, lookOf(moves::findMoveState(row.index)->routine.character));
+    Duel duel(Controller::computer, lookOf(support::moveState(row.index, row.source.where()).routine.character));
     Fighter& foe = duel.foe();
     duel.self().state = row.index;
     for (int frame = 0; frame < 2; ++frame) {
@@ -256,7 +261,8 @@ TEST(ComputerMelee, EveryPinHoldsTheOpponentFromTheFirstFrame) {
 TEST(ComputerMelee, EveryRowHoldsBackInACinematicWhatItsLayoutSays) {
   for (const MeleeRow& row : meleeRows()) {
     const std::string at = where(row, 0, right) + ", pace " + row.pace;
-    Duel duel(Controller::computer, lookOf(moves::findMoveState(row.index)->routine.character), right, 200);
+    Duel duel(Controller::computer, lookOf(support::moveState(row.index, row.source.where()).routine.character), right,
+              200);
     Fighter& self = duel.self();
     duel.fight().special = CameraMode::side1Cinematic;
     constexpr double earlierSpeed = -0.1;
@@ -285,30 +291,24 @@ TEST(ComputerMelee, EveryRowHoldsBackInACinematicWhatItsLayoutSays) {
 }
 
 /// The state that a name of the follow-up fixture stands for, in the form.
-StateIndex stateNamed(const std::string& name, const Fighter& self, int form, StateIndex move) {
-  static const std::map<std::string, StateIndex MoveTable::*> fields{
-      {"attack", &MoveTable::attack},         {"attack2", &MoveTable::attack2},
-      {"attack3", &MoveTable::attack3},       {"attack4", &MoveTable::attack4},
-      {"attack5", &MoveTable::attack5},       {"attackdown", &MoveTable::attackdown},
-      {"airattack", &MoveTable::airattack},   {"airattack2", &MoveTable::airattack2},
-      {"airattack3", &MoveTable::airattack3}, {"flyattack", &MoveTable::flyattack},
-      {"flyattack2", &MoveTable::flyattack2}, {"flyattack3", &MoveTable::flyattack3}};
+StateIndex stateNamed(const std::string& name, const Fighter& self, int form, StateIndex move,
+                      const support::FixtureRow& row) {
   if (name == "stays") return move;
   if (name.size() == 2 && name[0] == 'S') return self.moves.special(form, name[1] - '0');
-  if (const auto field = fields.find(name); field != fields.end()) return self.moves.*field->second;
+  if (support::moveFields.contains(name)) return self.moves.*support::moveFieldNamed(name);
   const StateIndex shared = findSharedStateNamed(name);
-  EXPECT_NE(shared, noState) << name;
+  if (shared == noState) support::notFound("state", name, row.where());
   return shared;
 }
 
 /// Puts the fighters in the situation of a follow-up row, at the last picture of its move, and returns the move.
 const moves::MoveState& arrange(Duel& duel, const support::FixtureRow& row, int form) {
   Fighter& self = duel.self();
-  const moves::MoveState& state = *moves::findMoveState(stateNamed(row[0], self, form, noState));
-  self.ki = std::stod(row[3]);
+  const moves::MoveState& state = support::moveState(stateNamed(row[0], self, form, noState, row), row.where());
+  self.ki = row.real(3);
   self.grounded = row[4] == "ground";
   duel.foe().grounded = row[5] == "ground";
-  duel.foe().moveTo(self.position() + engine::Vec2{bodyBox.width() + std::stod(row[2]), std::stod(row[6])});
+  duel.foe().moveTo(self.position() + engine::Vec2{bodyBox.width() + row.real(2), row.real(6)});
   self.action = state.cues[0].pose;
   return state;
 }
@@ -340,8 +340,8 @@ TEST(ComputerMelee, EveryFollowUpIsTheWrittenChoice) {
       if (!appliesTo(row, look.character)) continue;
       const moves::MoveState& state = arrange(duel, row, look.form);
       std::set<StateIndex> expected;
-      for (const std::string& name : listOf(row[7])) {
-        expected.insert(stateNamed(name, duel.self(), look.form, state.routine.index));
+      for (const std::string& name : split(row[7], ',')) {
+        expected.insert(stateNamed(name, duel.self(), look.form, state.routine.index, row));
       }
       std::set<StateIndex> seen;
       // Even the rarest of four comes within 200 picks; past 24 an unwritten one would have shown.
@@ -361,7 +361,7 @@ TEST(ComputerMelee, EveryFollowUpIsAnEvenPick) {
     for (const support::FixtureRow& row : support::readFixture(MOVE_FIXTURES "/computer_follow_up.txt")) {
       if (!appliesTo(row, infoOf(look).character)) continue;
       const moves::MoveState& state = arrange(duel, row, 0);
-      const std::vector<std::string> outcomes = listOf(row[7]);
+      const std::vector<std::string> outcomes = split(row[7], ',');
       std::map<StateIndex, int> counts;
       for (int pick = 0; pick < picksEach * std::ssize(outcomes); ++pick) ++counts[takeExit(duel.self(), state)];
       for (const auto& [outcome, count] : counts) {
@@ -395,7 +395,7 @@ struct Situation {
 /// Every state that the move is seen to leave for from its last picture.
 std::set<StateIndex> exitsOf(Duel& duel, StateIndex move, const Situation& situation) {
   Fighter& self = duel.self();
-  const moves::MoveState& state = *moves::findMoveState(move);
+  const moves::MoveState& state = support::moveState(move);
   self.ki = situation.ki;
   self.grounded = situation.grounded;
   duel.foe().grounded = situation.opponentGrounded;

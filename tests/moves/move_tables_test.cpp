@@ -4,9 +4,9 @@
 #include <optional>
 #include <set>
 
-#include "moves/move_fields.h"
 #include "moves/move_states.h"
 #include "support/fixture.h"
+#include "support/names.h"
 
 // The move tables of the 54 fighter kinds against their written records.
 
@@ -64,7 +64,7 @@ TEST(MoveTables, EveryFieldOfEveryFighterKindHoldsItsWrittenStateIndex) {
     ASSERT_NE(kind, nullptr) << where;
     const MoveTable& table = moves::moveTableOf(*kind);
     const std::string& field = row[1];
-    const int expected = std::stoi(row[2]);
+    const int expected = row.whole(2);
     const std::string& routine = row[3];
     const auto numbered = specialField(field);
 

@@ -19,6 +19,7 @@ TEST(Registry, TwoRowsOfDifferentTablesWithOneIndexAreNamedInEveryBuild) {
     EXPECT_THAT(error.what(), HasSubstr("21: PlayerState_TavloAttack and PlayerState_PemricAttack"));
   }
   const std::vector<const MoveState*> byIndex = indexByState(std::span(rows).first(2));
+  ASSERT_GT(byIndex.size(), 23u) << "a slot for every state";
   EXPECT_EQ(byIndex[22], &rows[1]);
   EXPECT_EQ(byIndex[23], nullptr);
 }

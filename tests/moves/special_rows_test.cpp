@@ -1,6 +1,5 @@
 // Every special and own hold of both human sides, played in a still fight and held against the written move tables.
 
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <set>
@@ -13,6 +12,7 @@
 #include "moves/special.h"
 #include "moves/sprites.h"
 #include "support/fixture.h"
+#include "support/names.h"
 
 namespace {
 
@@ -35,34 +35,13 @@ std::string where(const std::string& file, const FixtureRow& row, std::string_vi
   return file + ":" + std::to_string(row.line) + " " + row[1] + ": " + std::string(field);
 }
 
-double number(std::string_view text) {
-  if (text.starts_with('+')) text.remove_prefix(1);
-  double value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
-
-std::vector<std::string> split(const std::string& text, char by) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (std::size_t at; (at = text.find(by, start)) != std::string::npos; start = at + 1) {
-    parts.push_back(text.substr(start, at - start));
-  }
-  parts.push_back(text.substr(start));
-  return parts;
-}
+using support::split;
 
 /// A field may name a few values apart by "|" where the tables leave the choice open.
-bool oneOf(const std::string& field, double value) {
-  return std::ranges::any_of(split(field, '|'),
-                             [&](const std::string& choice) { return std::abs(number(choice) - value) < 1e-9; });
-}
-
-const moves::MoveState& stateNamed(std::string_view name) {
-  for (const moves::MoveState& state : moves::allMoveStates()) {
-    if (state.routine.name == name) return state;
-  }
-  throw std::invalid_argument("no state " + std::string(name));
+bool oneOf(const std::string& field, double value, const FixtureRow& row) {
+  return std::ranges::any_of(split(field, '|'), [&](const std::string& choice) {
+    return std::abs(support::real(choice, row) - value) < 1e-9;
+  });
 }
 
 std::string soundName(const std::string& token) {
@@ -102,7 +81,7 @@ const moves::SpecialRow& tableRow(std::string_view name) {
 void checkShot(const std::string& file, const FixtureRow& row) {
   ASSERT_EQ(row.size(), 23u) << where(file, row, "the count of fields");
   const auto field = [&](std::string_view name) { return where(file, row, name); };
-  const moves::MoveState& state = stateNamed(row[1]);
+  const moves::MoveState& state = support::moveStateNamed(row[1], row.where());
   const int special = state.routine.special();
   const int direction = row[2] == "right" ? core::right : row[2] == "left" ? core::left : 0;
 
@@ -149,25 +128,25 @@ void checkShot(const std::string& file, const FixtureRow& row) {
     // made shows only in the row.
     const moves::SpecialRow& written = tableRow(row[1]);
     const Vec2 point = (toward == core::left ? written.left : written.right).at;
-    EXPECT_TRUE(oneOf(row[4], point.x)) << field("x") << " is " << point.x;
-    EXPECT_TRUE(oneOf(row[5], point.y)) << field("y") << " is " << point.y;
+    EXPECT_TRUE(oneOf(row[4], point.x, row)) << field("x") << " is " << point.x;
+    EXPECT_TRUE(oneOf(row[5], point.y, row)) << field("y") << " is " << point.y;
     EXPECT_EQ(body.position(), after + Vec2({-25. * body.mirror, -5})) << field("x") << ": riding";
   } else {
     // The engine has moved it once by its speed at the end of the frame.
     const Vec2 at = body.position() - body.velocity - maker;
-    EXPECT_TRUE(oneOf(row[4], at.x)) << field("x") << " is " << at.x;
-    EXPECT_TRUE(oneOf(row[5], at.y)) << field("y") << " is " << at.y;
+    EXPECT_TRUE(oneOf(row[4], at.x, row)) << field("x") << " is " << at.x;
+    EXPECT_TRUE(oneOf(row[5], at.y, row)) << field("y") << " is " << at.y;
   }
   EXPECT_EQ(body.sprite->name, row[6]) << field("sprite");
   // Every body of special 4 plays at 12 pictures a second.
   if (special == 4) {
     EXPECT_EQ(body.clock.speed, engine::AnimationClock::perSecond(12)) << field("sprite") << ": its speed";
   }
-  EXPECT_EQ(shot.hasAura, row[7] == "1") << field("hasaura");
-  EXPECT_NEAR(body.velocity.x, number(row[8]), 1e-9) << field("vx");
-  EXPECT_NEAR(body.velocity.y, number(row[9]), 1e-9) << field("vy");
-  EXPECT_NEAR(body.angle, number(row[10]), 1e-9) << field("angle");
-  EXPECT_EQ(body.mirror, row[11] == "caster" ? caster.mirror : static_cast<int>(number(row[11]))) << field("mirror");
+  EXPECT_EQ(shot.hasAura, support::flag(row[7], row)) << field("hasaura");
+  EXPECT_NEAR(body.velocity.x, support::real(row[8], row), 1e-9) << field("vx");
+  EXPECT_NEAR(body.velocity.y, support::real(row[9], row), 1e-9) << field("vy");
+  EXPECT_NEAR(body.angle, support::real(row[10], row), 1e-9) << field("angle");
+  EXPECT_EQ(body.mirror, row[11] == "caster" ? caster.mirror : support::whole(row[11], row)) << field("mirror");
   EXPECT_EQ(shot.aura ? std::string(shot.aura->name) : "-", row[12]) << field("trail");
 
   const auto origins = all(play, caster.side.beamOrigin);
@@ -177,28 +156,28 @@ void checkShot(const std::string& file, const FixtureRow& row) {
     ASSERT_EQ(origins.size(), 1u) << field("ox");
     const engine::Instance& origin = *origins.front();
     const Vec2 from = origin.position() - maker;
-    EXPECT_NEAR(from.x, number(row[13]), 1e-9) << field("ox");
-    EXPECT_NEAR(from.y, number(row[14]), 1e-9) << field("oy");
+    EXPECT_NEAR(from.x, support::real(row[13], row), 1e-9) << field("ox");
+    EXPECT_NEAR(from.y, support::real(row[14], row), 1e-9) << field("oy");
     EXPECT_EQ(origin.sprite->name, row[15] == "own" ? moves::sBeamOrigin.name : row[15]) << field("osprite");
-    EXPECT_NEAR(origin.angle, number(row[16]), 1e-9) << field("oangle");
+    EXPECT_NEAR(origin.angle, support::real(row[16], row), 1e-9) << field("oangle");
   }
-  EXPECT_EQ(play.count(core::objFlash2), row[17] == "1" ? 1 : 0) << field("flash");
+  EXPECT_EQ(play.count(core::objFlash2), support::flag(row[17], row) ? 1 : 0) << field("flash");
   // The one depth that the tables name.
   if (row[18] == "-") {
     EXPECT_NE(body.depth, 0) << field("depth");
   } else {
-    EXPECT_EQ(body.depth, number(row[18])) << field("depth");
+    EXPECT_EQ(body.depth, support::real(row[18], row)) << field("depth");
   }
 
-  EXPECT_EQ(caster.mirror, row[19] == "=" ? mirrorBefore : static_cast<int>(number(row[19]))) << field("castermirror");
+  EXPECT_EQ(caster.mirror, row[19] == "=" ? mirrorBefore : support::whole(row[19], row)) << field("castermirror");
   // The clock has gone on by a step since; a picture of -1 stands just below 0.
   const double picture = std::floor(caster.clock.position());
   if (row[20] == "=") {
     EXPECT_GE(picture, 1) << field("casterpicture");
   } else {
-    EXPECT_EQ(picture, number(row[20])) << field("casterpicture");
+    EXPECT_EQ(picture, support::real(row[20], row)) << field("casterpicture");
   }
-  EXPECT_EQ(facingAfterEntry, row[21] == "=" ? 0 : number(row[21])) << field("facing");
+  EXPECT_EQ(facingAfterEntry, row[21] == "=" ? 0 : support::real(row[21], row)) << field("facing");
 
   const Vec2 foe = play.foe().position();
   if (blink == "-") {
@@ -206,12 +185,12 @@ void checkShot(const std::string& file, const FixtureRow& row) {
   } else if (blink.starts_with("past:")) {
     // Beyond the opponent: away from the caster's side, or past the side it takes the opponent to be on.
     const int beyond = direction != 0 ? direction : caster.side.cinematic == core::CameraMode::side1Cinematic ? -1 : 1;
-    EXPECT_EQ(after.x, foe.x + number(blink.substr(5)) * beyond) << field("blink");
+    EXPECT_EQ(after.x, foe.x + support::real(blink.substr(5), row) * beyond) << field("blink");
     EXPECT_EQ(after.y, before.y) << field("blink");
   } else {
-    const auto parts = split(blink, ':');
-    EXPECT_EQ(after.x, foe.x + number(parts[1]) * caster.mirror) << field("blink");
-    EXPECT_EQ(after.y, foe.y + number(parts[2])) << field("blink");
+    const auto parts = split(blink, ':', 3, row);
+    EXPECT_EQ(after.x, foe.x + support::real(parts[1], row) * caster.mirror) << field("blink");
+    EXPECT_EQ(after.y, foe.y + support::real(parts[2], row)) << field("blink");
   }
 }
 
@@ -226,6 +205,7 @@ TEST(SpecialRows, EveryReleaseSendsOutWhatTheTablesSay) {
 // The wind-up, the release's sounds and price, and the hold it enters.
 
 struct Windup {
+  FixtureRow source;
   int special;
   std::string release;
   bool stops;
@@ -244,7 +224,8 @@ struct Windup {
   core::StateIndex hold;
 
   explicit Windup(const FixtureRow& row)
-      : special(static_cast<int>(number(row[3]))),
+      : source(row),
+        special(support::whole(row[3], row)),
         release(row[4]),
         stops(row[5] == "yes"),
         cine(row[6]),
@@ -252,36 +233,36 @@ struct Windup {
         push(row[10]),
         releaseSounds(split(row[12], ',')),
         voice(row[13]),
-        hold(static_cast<core::StateIndex>(number(row[14]))) {
+        hold(support::whole(row[14], row)) {
     if (row[8] != "-") {
       for (const std::string& each : split(row[8], ',')) {
-        const auto parts = split(each, '@');
-        sounds.insert({soundName(parts[0]), 5 * static_cast<int>(number(parts[1]))});
+        const auto parts = split(each, '@', 2, row);
+        sounds.insert({soundName(parts[0]), 5 * support::whole(parts[1], row)});
       }
     }
     if (row[9] != "-") {
-      const auto parts = split(row[9], '/');
-      const auto sound = split(parts[1], '@');
+      const auto parts = split(row[9], '/', 4, row);
+      const auto sound = split(parts[1], '@', 2, row);
       glowSprite = parts[0];
       glowSound = sound[0];
-      glowFrame = 5 * static_cast<int>(number(sound[1]));
+      glowFrame = 5 * support::whole(sound[1], row);
       glowStacks = parts[2] == "always";
       glowRemoved = parts[3] == "removed";
       sounds.insert({glowSound, glowFrame});
     }
-    if (row[11] != "-") viewFlashFrame = 5 * static_cast<int>(number(row[11]));
+    if (row[11] != "-") viewFlashFrame = 5 * support::whole(row[11], row);
   }
 
   /// The speed across that a frame of the wind-up leaves, from the one it began with, with the opponent on the right.
   double speedAfter(int frame, double before) const {
     const double speed = stops ? 0 : before;
     if (push == "-") return speed;
-    const auto parts = split(push, ':');
+    const auto parts = split(push, ':', 3, source);
     const bool inclusive = parts[0].starts_with(">=");
-    const double from = number(parts[0].substr(inclusive ? 2 : 1));
+    const double from = support::real(parts[0].substr(inclusive ? 2 : 1), source);
     const double picture = frame / 5.0;
     if (inclusive ? picture < from - 1e-9 : picture < from + 1e-9) return speed;
-    return parts[2] == "adds" ? speed + number(parts[1]) : number(parts[1]);
+    return parts[2] == "adds" ? speed + support::real(parts[1], source) : support::real(parts[1], source);
   }
 };
 
@@ -316,9 +297,9 @@ std::vector<std::string> namesOf(const std::vector<const engine::Sound*>& sounds
 void checkWindup(const std::string& file, const FixtureRow& row) {
   ASSERT_EQ(row.size(), 15u) << where(file, row, "the count of fields");
   const auto field = [&](std::string_view name) { return where(file, row, name); };
-  const moves::MoveState& state = stateNamed(row[1]);
+  const moves::MoveState& state = support::moveStateNamed(row[1], row.where());
   if (row[2] != "-") {
-    EXPECT_EQ(state.routine.index, number(row[2])) << field("index");
+    EXPECT_EQ(state.routine.index, support::real(row[2], row)) << field("index");
   }
   const Windup windup(row);
   EXPECT_EQ(state.routine.special(), windup.special) << field("special");
@@ -369,9 +350,9 @@ void checkWindup(const std::string& file, const FixtureRow& row) {
       EXPECT_EQ(caster.ki, 200) << field("release") << " at frame " << frames;
     }
     // The release is the frame in which the state changed.
-    EXPECT_TRUE(oneOf(windup.release, frames / 5.0) && frames % 5 == 0)
+    EXPECT_TRUE(oneOf(windup.release, frames / 5.0, row) && frames % 5 == 0)
         << field("release") << ": released in frame " << frames;
-    EXPECT_EQ(cineFrame, windup.cine == "every" ? 0 : 5 * number(windup.cine)) << field("cine");
+    EXPECT_EQ(cineFrame, windup.cine == "every" ? 0 : 5 * support::real(windup.cine, row)) << field("cine");
     EXPECT_EQ(sounds, windup.sounds) << field("windup");
     EXPECT_EQ(caster.state, windup.hold) << field("hold");
     EXPECT_EQ(caster.ki, 100) << "the price of 100";
@@ -404,7 +385,7 @@ void checkWindup(const std::string& file, const FixtureRow& row) {
     Casting play(state.routine);
     prepare(play, state.routine.index, true, windup);
     Fighter& caster = play.self();
-    const int cineFrame = windup.cine == "every" ? 0 : 5 * static_cast<int>(number(windup.cine));
+    const int cineFrame = windup.cine == "every" ? 0 : 5 * support::whole(windup.cine, row);
     for (int frame = 0; frame <= std::max(cineFrame, windup.glowFrame); ++frame) {
       play.run();
       if (frame == cineFrame) {
@@ -443,7 +424,7 @@ void checkWindup(const std::string& file, const FixtureRow& row) {
   {
     Casting play(state.routine);
     prepare(play, state.routine.index, false, windup);
-    const int cineFrame = windup.cine == "every" ? 0 : 5 * static_cast<int>(number(windup.cine));
+    const int cineFrame = windup.cine == "every" ? 0 : 5 * support::whole(windup.cine, row);
     play.run(cineFrame + 1);
     play.fight().special = core::CameraMode::fight;
     play.run();
@@ -477,13 +458,13 @@ TEST(SpecialRows, EveryWindUpAndReleaseGoesAsTheTablesSay) {
 void checkOwnHold(const std::string& file, const FixtureRow& row) {
   ASSERT_EQ(row.size(), 10u) << where(file, row, "the count of fields");
   const auto field = [&](std::string_view name) { return where(file, row, name); };
-  const moves::MoveState& hold = stateNamed(row[1]);
-  EXPECT_EQ(hold.routine.index, number(row[2])) << field("index");
-  const moves::MoveState& special = stateNamed(row[3]);
-  const auto pose = static_cast<core::Pose>(number(row[4]));
-  const double push = number(row[5]);
-  const double lift = number(row[6]);
-  const int end = static_cast<int>(number(row[7]));
+  const moves::MoveState& hold = support::moveStateNamed(row[1], row.where());
+  EXPECT_EQ(hold.routine.index, support::real(row[2], row)) << field("index");
+  const moves::MoveState& special = support::moveStateNamed(row[3], row.where());
+  const auto pose = static_cast<core::Pose>(support::whole(row[4], row));
+  const double push = support::real(row[5], row);
+  const double lift = support::real(row[6], row);
+  const int end = support::whole(row[7], row);
   const bool stopsAcross = row[8] == "yes";
   const bool carriesSlash = row[9] == "yes";
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 
 #include "frontend/network/client.h"
@@ -27,7 +28,11 @@ class Network : public testing::Test {
   }
 
   platform::TcpSocket connect() { return {"127.0.0.1", listener.port()}; }
-  RemotePlayer& player(const engine::Kind& kind = objPlayer) { return static_cast<RemotePlayer&>(*world.first(kind)); }
+  RemotePlayer& player(const engine::Kind& kind = objPlayer) {
+    engine::Instance* found = world.first(kind);
+    if (found == nullptr) throw std::logic_error("no " + std::string(kind.name) + " has come in");
+    return static_cast<RemotePlayer&>(*found);
+  }
 
   int starts = 0;
   engine::World world{engine::seedsFrom(1)};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -49,9 +50,13 @@ class Play : public driver::Driver {
     return holds() ? limit : -1;
   }
 
-  core::Fight& fight() { return director()->fight; }
-  core::Fighter& p1() { return *fight().player1; }
-  core::Fighter& p2() { return *fight().player2; }
+  /// The fight that is on, and its fighters; a test that asks for them where there is none fails, naming the room.
+  core::Fight& fight() {
+    if (director() == nullptr) throw std::logic_error("no fight in " + std::string(room()));
+    return director()->fight;
+  }
+  core::Fighter& p1() { return sideOf(fight().player1); }
+  core::Fighter& p2() { return sideOf(fight().player2); }
   core::Globals& globals() { return game().globals(); }
   std::string_view room() { return world().definition(world().room().id).name; }
 
@@ -66,6 +71,12 @@ class Play : public driver::Driver {
     return std::ranges::any_of(world().audio.commands(), [&](const engine::SoundCommand& command) {
       return command.type == engine::SoundCommand::Type::play && command.sound == &sound;
     });
+  }
+
+ private:
+  core::Fighter& sideOf(core::Fighter* fighter) {
+    if (fighter == nullptr) throw std::logic_error("a side without its fighter in " + std::string(room()));
+    return *fighter;
   }
 };
 
