@@ -20,7 +20,7 @@ class Hit {
         fight_(defender.fight),
         attack_(attack),
         kind_(attack.hitKind()),
-        rules_(damageRules[static_cast<int>(defender.controller)]),
+        rules_(damageRules[defender.controller]),
         rule_(rules_.hits[static_cast<int>(kind_)]) {}
 
   void settle() {

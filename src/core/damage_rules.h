@@ -4,6 +4,7 @@
 
 #include "core/attacks.h"
 #include "core/sounds.h"
+#include "engine/keyed.h"
 
 // What each kind of hit does to each controller's fighter. The three tables differ on purpose.
 
@@ -96,7 +97,10 @@ inline constexpr DamageRules onComputer{{{
 }  // namespace damage_tables
 
 /// By the defender's controller.
-inline constexpr std::array<DamageRules, controllerCount> damageRules{damage_tables::onSide1, damage_tables::onSide2,
-                                                                      damage_tables::onComputer};
+inline constexpr engine::ByKey<Controller, DamageRules> damageRules{{
+    {Controller::side1, damage_tables::onSide1},
+    {Controller::side2, damage_tables::onSide2},
+    {Controller::computer, damage_tables::onComputer},
+}};
 
 }  // namespace core

@@ -18,8 +18,6 @@ using core::StateIndex;
 using support::Duel;
 using support::FixtureRow;
 
-const auto& fields = support::moveFields;
-
 const std::map<std::string, bool Fighter::*> flags{
     {"canAttack", &Fighter::canAttack}, {"canAttack2", &Fighter::canAttack2}, {"canAttack3", &Fighter::canAttack3}};
 
@@ -150,8 +148,8 @@ Observed play(const Line& line, int direction, bool press) {
   self.state = line.index;
   // Played in the air, where an end by footing is the flying state.
   const bool chains = press && line.chain != "none";
-  seen.expectedExit =
-      chains ? self.moves.*fields.at(line.chain) : (line.endState == "normal" ? self.states.normal : self.states.fly);
+  seen.expectedExit = chains ? self.moves.*support::moveField(line.chain)
+                             : (line.endState == "normal" ? self.states.normal : self.states.fly);
 
   FirstDifferences differences(line);
   int foeSide = direction;
@@ -223,7 +221,7 @@ TEST(HumanMeleeRows, EveryRowPlaysAsWritten) {
     ASSERT_NE(state, nullptr) << line.where("no such state index");
     EXPECT_EQ(state->routine.name, line.routine) << line.where("routine name");
     const core::FighterKind& kind = core::kindOf(state->routine.character, state->routine.controller);
-    EXPECT_EQ(moves::moveTableOf(kind).*fields.at(line.field), line.index) << line.where("move-table field");
+    EXPECT_EQ(moves::moveTableOf(kind).*support::moveField(line.field), line.index) << line.where("move-table field");
 
     for (const bool press : {false, true}) {
       const int direction = press ? core::left : core::right;

@@ -7,6 +7,7 @@
 #include "core/states/shared_states.h"
 #include "moves/computer_melee.h"
 #include "moves/melee_duel.h"
+#include "moves/move_fields.h"
 #include "support/fixture.h"
 
 namespace {
@@ -286,16 +287,9 @@ TEST(ComputerMelee, EveryRowHoldsBackInACinematicWhatItsLayoutSays) {
 
 /// The state that a name of the follow-up fixture stands for, in the form.
 StateIndex stateNamed(const std::string& name, const Fighter& self, int form, StateIndex move) {
-  static const std::map<std::string, StateIndex MoveTable::*> fields{
-      {"attack", &MoveTable::attack},         {"attack2", &MoveTable::attack2},
-      {"attack3", &MoveTable::attack3},       {"attack4", &MoveTable::attack4},
-      {"attack5", &MoveTable::attack5},       {"attackdown", &MoveTable::attackdown},
-      {"airattack", &MoveTable::airattack},   {"airattack2", &MoveTable::airattack2},
-      {"airattack3", &MoveTable::airattack3}, {"flyattack", &MoveTable::flyattack},
-      {"flyattack2", &MoveTable::flyattack2}, {"flyattack3", &MoveTable::flyattack3}};
   if (name == "stays") return move;
   if (name.size() == 2 && name[0] == 'S') return self.moves.special(form, name[1] - '0');
-  if (const auto field = fields.find(name); field != fields.end()) return self.moves.*field->second;
+  if (const support::MoveField field = support::findMoveField(name)) return self.moves.*field;
   const StateIndex shared = findSharedStateNamed(name);
   EXPECT_NE(shared, noState) << name;
   return shared;
