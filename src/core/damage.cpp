@@ -21,7 +21,7 @@ class Hit {
         attack_(attack),
         kind_(attack.hitKind()),
         rules_(damageRules[defender.controller]),
-        rule_(rules_.hits[static_cast<int>(kind_)]) {}
+        rule_(rules_.hits[kind_]) {}
 
   void settle() {
     defender_.stopChargeSounds();
