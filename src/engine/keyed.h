@@ -18,11 +18,8 @@ struct Keyed {
 /// Stands in a constant expression only when a row is out of its key's place, which makes that row fail to compile.
 inline void rowOutOfItsKeysPlace() {}
 
-/// Stands in a constant expression only when the enumeration goes on after `Key::last`.
-inline void enumeratorAfterTheLastRow() {}
-
-/// Whether `value` is one of its enumeration's named values. The compiler writes the value at the end of the
-/// function's name, a named one as `Key::name` and any other one as `(Key)number`.
+/// Whether `value` is one of its enumeration's named values. GCC and Clang write the value at the end of the function's
+/// name, a named one as `Key::name` and any other one as `(Key)number`.
 template <auto value>
 consteval bool namesAnEnumerator() {
   std::string_view written = __PRETTY_FUNCTION__;
@@ -76,7 +73,8 @@ class ByKey {
     static_assert(count == rowCount, "a table keyed by an enumeration has one row for each of its values");
     static_assert(namesAnEnumerator<last>(), "cannot tell the enumeration's values from other numbers");
     if constexpr (last == Key::last) {
-      if (namesAnEnumerator<static_cast<Key>(rowCount)>()) enumeratorAfterTheLastRow();
+      static_assert(!namesAnEnumerator<static_cast<Key>(rowCount)>(),
+                    "the enumeration goes on after its value last, and the table has no row for what follows");
     }
     for (std::size_t index = 0; index < count; ++index) {
       if (static_cast<std::size_t>(keyOf(rows[index])) != index) rowOutOfItsKeysPlace();
