@@ -4,9 +4,14 @@
 
 namespace core {
 
+// clang-format off
 /// The kind of hit decides damage and reaction, not the move that made it. The first four match `Reaction`.
-enum class HitKind { flinchBox, knockbackBox, launchBox, spikeBox, kiBlast, trailSpecial, thrownSpecial };
-inline constexpr int hitKindCount = 7;
+enum class HitKind {
+  flinchBox, knockbackBox, launchBox, spikeBox, kiBlast, trailSpecial, thrownSpecial,
+  last = thrownSpecial,
+};
+// clang-format on
+inline constexpr int hitKindCount = static_cast<int>(HitKind::last) + 1;
 
 /// Anything that hurts its owner's opponent on contact. The defender's damage handler does the hurting.
 class Attack : public engine::Instance {

@@ -1,6 +1,6 @@
 #include "core/controls.h"
 
-#include <array>
+#include "engine/keyed.h"
 
 namespace core {
 namespace {
@@ -8,16 +8,15 @@ namespace {
 using engine::Key;
 using engine::PadButton;
 
-/// In the order of `Control`.
-constexpr std::array<Binding, 8> bindings{{
-    {PadButton::bottom, Key::W, Key::Up},
-    {PadButton::left, Key::R, Key::J},
-    {PadButton::top, Key::F, Key::B},
-    {PadButton::right, Key::T, Key::K},
-    {PadButton::rshoulder, Key::Y, Key::L},
-    {PadButton::lshoulder, Key::G, Key::N},
-    {PadButton::rstick, Key::H, Key::M},
-    {PadButton::start, Key::Esc, Key::Enter},
+constexpr engine::ByKey<Control, Binding> bindings{{
+    {Control::jump, {PadButton::bottom, Key::W, Key::Up}},
+    {Control::attack, {PadButton::left, Key::R, Key::J}},
+    {Control::ki, {PadButton::top, Key::F, Key::B}},
+    {Control::block, {PadButton::right, Key::T, Key::K}},
+    {Control::charge, {PadButton::rshoulder, Key::Y, Key::L}},
+    {Control::teleport, {PadButton::lshoulder, Key::G, Key::N}},
+    {Control::transform, {PadButton::rstick, Key::H, Key::M}},
+    {Control::pause, {PadButton::start, Key::Esc, Key::Enter}},
 }};
 
 constexpr double stickThreshold = 0.5;
@@ -73,7 +72,7 @@ engine::Button buttonOf(const engine::Input& input, Device device, const Binding
 }
 
 engine::Button buttonOf(const engine::Input& input, Device device, Control control) {
-  return buttonOf(input, device, bindings[static_cast<int>(control)]);
+  return buttonOf(input, device, bindings[control]);
 }
 
 InputFlags readInputFlags(const engine::Input& input, Controller controller) {

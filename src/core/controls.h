@@ -27,7 +27,7 @@ struct Binding {
 
 engine::Button buttonOf(const engine::Input& input, Device device, const Binding& binding);
 
-enum class Control { jump, attack, ki, block, charge, teleport, transform, pause };
+enum class Control { jump, attack, ki, block, charge, teleport, transform, pause, last = pause };
 
 engine::Button buttonOf(const engine::Input& input, Device device, Control control);
 

@@ -20,8 +20,8 @@ class Hit {
         fight_(defender.fight),
         attack_(attack),
         kind_(attack.hitKind()),
-        rules_(damageRules[static_cast<int>(defender.controller)]),
-        rule_(rules_.hits[static_cast<int>(kind_)]) {}
+        rules_(damageRules[defender.controller]),
+        rule_(rules_.hits[kind_]) {}
 
   void settle() {
     defender_.stopChargeSounds();

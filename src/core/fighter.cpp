@@ -10,7 +10,7 @@ Fighter::Fighter(Fight& inFight, const FighterKind& fighterKind, const MoveTable
       character(fighterKind.character),
       controller(fighterKind.controller),
       side(controller == Controller::side1 ? side1 : side2),
-      states(sharedStates[static_cast<int>(controller)]),
+      states(sharedStates[controller]),
       moves(moveTable),
       formMax(formMaxOf(character)),
       state(states.normal),

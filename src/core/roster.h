@@ -4,24 +4,27 @@
 #include <string_view>
 
 #include "engine/instance.h"
+#include "engine/keyed.h"
 
 namespace core {
 
 /// Who steers a fighter. The computer always stands on side 2.
-enum class Controller { side1, side2, computer };
-inline constexpr int controllerCount = 3;
+enum class Controller { side1, side2, computer, last = computer };
+inline constexpr int controllerCount = static_cast<int>(Controller::last) + 1;
 
 // clang-format off
 enum class Character {
   Tavlo, Pemric, Tescan, Selmic, Gorvath, Ithran, Vexa, Faldor, Arkel, Hestrel, Ulrem, Quorin, Olvane, Plom,
   DravikTKV, TavloTKV, Dravik, Pemricteen,
+  last = Pemricteen,
 };
-inline constexpr int characterCount = 18;
+inline constexpr int characterCount = static_cast<int>(Character::last) + 1;
 
 /// A character in one of its forms. A character's forms follow each other.
 enum class Look {
   Tavlo, TavloTKR, TavloTKM, Pemric, Tescan, Selmic, Gorvath, Ithran, Vexa, Faldor, Arkel, Hestrel, Ulrem, Quorin,
   Olvane, Plom, DravikTKV, DravikTKV2, TavloTKV, TavloTKVK, Dravik, DravikTKR, Pemricteen, PemricteenTKR,
+  last = PemricteenTKR,
 };
 // clang-format on
 
@@ -35,7 +38,7 @@ struct LookInfo {
   bool drawnFacingRight = false;  ///< Everybody else is drawn facing left.
 };
 
-inline constexpr std::array<LookInfo, 24> looks{{
+inline constexpr engine::ByKey<Look, LookInfo, Look::last, &LookInfo::look> looks{{
     {Look::Tavlo, Character::Tavlo, 0, "Tavlo", "Tavlo", "Tavlo", true},
     {Look::TavloTKR, Character::Tavlo, 1, "TavloTKR", "TavloTKR", "Tavlo", true},
     {Look::TavloTKM, Character::Tavlo, 2, "TavloTKM", "TavloTKM", "Tavlo", true},
@@ -63,13 +66,13 @@ inline constexpr std::array<LookInfo, 24> looks{{
 }};
 
 constexpr const LookInfo& infoOf(Look look) {
-  return looks[static_cast<int>(look)];
+  return looks[look];
 }
 
 constexpr Look lookOf(Character character, int form = 0) {
-  int first = 0;
-  while (looks[first].character != character) ++first;
-  return looks[first + form].look;
+  auto first = looks.begin();
+  while (first->character != character) ++first;
+  return first[form].look;
 }
 
 constexpr std::string_view nameOf(Character character) {

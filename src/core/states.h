@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/roster.h"
+#include "engine/keyed.h"
 
 namespace core {
 
@@ -77,35 +78,44 @@ enum : StateIndex {
 };
 
 /// What a blow does to the fighter it lands on. Each has its kind of melee box.
-enum class Reaction { flinch, knockback, launch, spike };
+enum class Reaction { flinch, knockback, launch, spike, last = spike };
 
 /// One controller's shared states by role.
 struct SharedStates {
   StateIndex normal, fly, ki, teleport;
   StateIndex block, airBlock, blockDamage, airBlockDamage;
   StateIndex dead, win;
-  std::array<StateIndex, 4> reactions;
+  engine::ByKey<Reaction, StateIndex> reactions;
   StateIndex firstHold;
 
-  constexpr StateIndex reaction(Reaction which) const { return reactions[static_cast<int>(which)]; }
+  constexpr StateIndex reaction(Reaction which) const { return reactions[which]; }
   constexpr StateIndex hold(int special) const { return firstHold + special - 1; }
   constexpr bool isHold(StateIndex state) const { return state >= hold(1) && state <= hold(4); }
 };
 
 // clang-format off
-inline constexpr std::array<SharedStates, controllerCount> sharedStates{{
-    {PlayerState_Normal, PlayerState_Fly, PlayerState_Ki, PlayerState_Teleport,
-     PlayerState_Block, PlayerState_AirBlock, PlayerState_BlockDamage, PlayerState_AirBlockDamage,
-     PlayerState_Dead, PlayerState_Win,
-     {PlayerState_Hurt, PlayerState_Hurt2, PlayerState_Hurt3, PlayerState_Hurt4}, PlayerState_Special1Hold},
-    {EnemyState_Normal, EnemyState_Fly, EnemyState_Ki, EnemyState_Teleport,
-     EnemyState_Block, EnemyState_AirBlock, EnemyState_BlockDamage, EnemyState_AirBlockDamage,
-     EnemyState_Dead, EnemyState_Win,
-     {EnemyState_Damage, EnemyState_Damage2, EnemyState_Damage3, EnemyState_Damage1}, EnemyState_Special1Hold},
-    {IA_Normal, IA_Fly, IA_Ki, IA_Teleport,
-     IA_Block, IA_AirBlock, IA_BlockDamage, IA_AirBlockDamage,
-     IA_Dead, IA_Win,
-     {IA_Hurt, IA_Hurt3, IA_Hurt4, IA_Hurt2}, IA_Special1Hold},
+inline constexpr engine::ByKey<Controller, SharedStates> sharedStates{{
+    {Controller::side1, {
+        PlayerState_Normal, PlayerState_Fly, PlayerState_Ki, PlayerState_Teleport,
+        PlayerState_Block, PlayerState_AirBlock, PlayerState_BlockDamage, PlayerState_AirBlockDamage,
+        PlayerState_Dead, PlayerState_Win,
+        {{{Reaction::flinch, PlayerState_Hurt}, {Reaction::knockback, PlayerState_Hurt2},
+          {Reaction::launch, PlayerState_Hurt3}, {Reaction::spike, PlayerState_Hurt4}}},
+        PlayerState_Special1Hold}},
+    {Controller::side2, {
+        EnemyState_Normal, EnemyState_Fly, EnemyState_Ki, EnemyState_Teleport,
+        EnemyState_Block, EnemyState_AirBlock, EnemyState_BlockDamage, EnemyState_AirBlockDamage,
+        EnemyState_Dead, EnemyState_Win,
+        {{{Reaction::flinch, EnemyState_Damage}, {Reaction::knockback, EnemyState_Damage2},
+          {Reaction::launch, EnemyState_Damage3}, {Reaction::spike, EnemyState_Damage1}}},
+        EnemyState_Special1Hold}},
+    {Controller::computer, {
+        IA_Normal, IA_Fly, IA_Ki, IA_Teleport,
+        IA_Block, IA_AirBlock, IA_BlockDamage, IA_AirBlockDamage,
+        IA_Dead, IA_Win,
+        {{{Reaction::flinch, IA_Hurt}, {Reaction::knockback, IA_Hurt3},
+          {Reaction::launch, IA_Hurt4}, {Reaction::spike, IA_Hurt2}}},
+        IA_Special1Hold}},
 }};
 // clang-format on
 

@@ -46,10 +46,14 @@ constexpr engine::Box shapeOf(core::Character character, int number) {
 constexpr std::size_t perLook = BoxSprite::endings.size();
 constexpr std::size_t spriteCount = core::looks.size() * perLook;
 
+constexpr const core::LookInfo& lookOfSprite(std::size_t sprite) {
+  return core::infoOf(static_cast<core::Look>(sprite / perLook));
+}
+
 constexpr auto names = [] {
   std::array<std::array<char, 24>, spriteCount> all{};
   for (std::size_t i = 0; i < spriteCount; ++i) {
-    auto* const afterPrefix = std::ranges::copy(core::looks[i / perLook].spritePrefix, all[i].data()).out;
+    auto* const afterPrefix = std::ranges::copy(lookOfSprite(i).spritePrefix, all[i].data()).out;
     std::ranges::copy(BoxSprite::endings[i % perLook], afterPrefix);
   }
   return all;
@@ -58,7 +62,7 @@ constexpr auto names = [] {
 constexpr auto sprites = [] {
   std::array<engine::Sprite, spriteCount> all{};
   for (std::size_t i = 0; i < spriteCount; ++i) {
-    all[i] = {names[i].data(), 1, shapeOf(core::looks[i / perLook].character, static_cast<int>(i % perLook) + 1)};
+    all[i] = {names[i].data(), 1, shapeOf(lookOfSprite(i).character, static_cast<int>(i % perLook) + 1)};
   }
   return all;
 }();

@@ -31,23 +31,22 @@ constexpr ComputerRole computerRoleOf(const Routine& routine) {
   using enum InCinematic;
   using enum Turns;
   // clang-format off
-  // In the order of `Move`.
-  constexpr std::array<ComputerRole, meleeMoveCount> roles{{
-      {10, halts,  mirrorAndFacing, Exit::groundHit1},
-      {10, halts,  mirrorAndFacing, Exit::groundHit2},
-      {10, coasts, mirrorAndFacing, Exit::groundHit3},
-      {20, waits,  facing,          Exit::finisher1},
-      {20, waits,  facing,          Exit::finisher2, {.distance = 80, .downByMirror = 15}},
-      {10, halts,  facing,          Exit::downStrike},
-      {20, halts,  mirrorAndFacing, Exit::airHit1},
-      {20, halts,  mirrorAndFacing, Exit::airHit2},
-      {20, halts,  mirrorAndFacing, Exit::airHit3},
-      {10, halts,  mirrorAndFacing, Exit::flyingHit1},
-      {20, halts,  mirrorAndFacing, Exit::flyingHit2},
-      {20, halts,  mirrorAndFacing, Exit::flyingHit3},
+  constexpr ByMeleeMove<ComputerRole> roles{{
+      {Move::attack,     {10, halts,  mirrorAndFacing, Exit::groundHit1}},
+      {Move::attack2,    {10, halts,  mirrorAndFacing, Exit::groundHit2}},
+      {Move::attack3,    {10, coasts, mirrorAndFacing, Exit::groundHit3}},
+      {Move::attack4,    {20, waits,  facing,          Exit::finisher1}},
+      {Move::attack5,    {20, waits,  facing,          Exit::finisher2, {.distance = 80, .downByMirror = 15}}},
+      {Move::attackdown, {10, halts,  facing,          Exit::downStrike}},
+      {Move::airattack,  {20, halts,  mirrorAndFacing, Exit::airHit1}},
+      {Move::airattack2, {20, halts,  mirrorAndFacing, Exit::airHit2}},
+      {Move::airattack3, {20, halts,  mirrorAndFacing, Exit::airHit3}},
+      {Move::flyattack,  {10, halts,  mirrorAndFacing, Exit::flyingHit1}},
+      {Move::flyattack2, {20, halts,  mirrorAndFacing, Exit::flyingHit2}},
+      {Move::flyattack3, {20, halts,  mirrorAndFacing, Exit::flyingHit3}},
   }};
   // clang-format on
-  return roles.at(static_cast<int>(routine.move));
+  return roles[routine.move];
 }
 
 /// A melee move of the computer: it turns to the opponent, hangs where it is, edges forward, makes one box and then

@@ -34,43 +34,41 @@ using enum EndsIn;
 using enum DownSwitch;
 
 // clang-format off
-// In the order of `Move`.
-inline constexpr std::array<HumanRole, meleeMoveCount> side1{{
-    {&Fighter::canAttack,  &Fighter::canAttack2, &MoveTable::attack2,    10, normal},
-    {&Fighter::canAttack2, &Fighter::canAttack3, &MoveTable::attack3,    10, normal},
-    {&Fighter::canAttack3, nullptr,              nullptr,                20, normal},
-    {nullptr,              nullptr,              nullptr,                20, normal},
-    {nullptr,              nullptr,              nullptr,                20, normal},
-    {&Fighter::canAttack,  &Fighter::canAttack2, nullptr,                30, normal},
-    {&Fighter::canAttack,  &Fighter::canAttack2, &MoveTable::airattack2, 20, normal},
-    {&Fighter::canAttack2, &Fighter::canAttack3, &MoveTable::airattack3, 20, normal, afterBox},
-    {&Fighter::canAttack3, nullptr,              nullptr,                25, normal},
-    {&Fighter::canAttack,  &Fighter::canAttack2, &MoveTable::flyattack2, 20, fly,    afterLunge},
-    {&Fighter::canAttack2, &Fighter::canAttack3, &MoveTable::flyattack3, 20, fly,    beforeBox},
-    {&Fighter::canAttack3, nullptr,              nullptr,                25, fly},
+inline constexpr ByMeleeMove<HumanRole> side1{{
+    {Move::attack,     {&Fighter::canAttack,  &Fighter::canAttack2, &MoveTable::attack2,    10, normal}},
+    {Move::attack2,    {&Fighter::canAttack2, &Fighter::canAttack3, &MoveTable::attack3,    10, normal}},
+    {Move::attack3,    {&Fighter::canAttack3, nullptr,              nullptr,                20, normal}},
+    {Move::attack4,    {nullptr,              nullptr,              nullptr,                20, normal}},
+    {Move::attack5,    {nullptr,              nullptr,              nullptr,                20, normal}},
+    {Move::attackdown, {&Fighter::canAttack,  &Fighter::canAttack2, nullptr,                30, normal}},
+    {Move::airattack,  {&Fighter::canAttack,  &Fighter::canAttack2, &MoveTable::airattack2, 20, normal}},
+    {Move::airattack2, {&Fighter::canAttack2, &Fighter::canAttack3, &MoveTable::airattack3, 20, normal, afterBox}},
+    {Move::airattack3, {&Fighter::canAttack3, nullptr,              nullptr,                25, normal}},
+    {Move::flyattack,  {&Fighter::canAttack,  &Fighter::canAttack2, &MoveTable::flyattack2, 20, fly,    afterLunge}},
+    {Move::flyattack2, {&Fighter::canAttack2, &Fighter::canAttack3, &MoveTable::flyattack3, 20, fly,    beforeBox}},
+    {Move::flyattack3, {&Fighter::canAttack3, nullptr,              nullptr,                25, fly}},
 }};
 
-inline constexpr std::array<HumanRole, meleeMoveCount> side2{{
-    {&Fighter::canAttack,  &Fighter::canAttack2, &MoveTable::attack2,    10, normal},
-    {&Fighter::canAttack2, &Fighter::canAttack3, &MoveTable::attack3,    10, normal},
-    {&Fighter::canAttack3, nullptr,              nullptr,                20, normal},
-    {nullptr,              nullptr,              nullptr,                20, normal},
-    {nullptr,              nullptr,              nullptr,                20, normal},
-    {&Fighter::canAttack3, nullptr,              nullptr,                30, eitherByFooting},
-    {&Fighter::canAttack,  &Fighter::canAttack2, &MoveTable::airattack2, 20, normal},
-    {&Fighter::canAttack2, &Fighter::canAttack3, &MoveTable::airattack3, 20, normal, afterBox},
-    {&Fighter::canAttack3, nullptr,              nullptr,                25, normal},
-    {&Fighter::canAttack,  &Fighter::canAttack2, &MoveTable::flyattack2, 20, fly,    afterQueue},
-    {&Fighter::canAttack2, &Fighter::canAttack3, &MoveTable::flyattack3, 20, fly,    afterQueue},
-    {&Fighter::canAttack3, nullptr,              nullptr,                25, fly},
+inline constexpr ByMeleeMove<HumanRole> side2{{
+    {Move::attack,     {&Fighter::canAttack,  &Fighter::canAttack2, &MoveTable::attack2,    10, normal}},
+    {Move::attack2,    {&Fighter::canAttack2, &Fighter::canAttack3, &MoveTable::attack3,    10, normal}},
+    {Move::attack3,    {&Fighter::canAttack3, nullptr,              nullptr,                20, normal}},
+    {Move::attack4,    {nullptr,              nullptr,              nullptr,                20, normal}},
+    {Move::attack5,    {nullptr,              nullptr,              nullptr,                20, normal}},
+    {Move::attackdown, {&Fighter::canAttack3, nullptr,              nullptr,                30, eitherByFooting}},
+    {Move::airattack,  {&Fighter::canAttack,  &Fighter::canAttack2, &MoveTable::airattack2, 20, normal}},
+    {Move::airattack2, {&Fighter::canAttack2, &Fighter::canAttack3, &MoveTable::airattack3, 20, normal, afterBox}},
+    {Move::airattack3, {&Fighter::canAttack3, nullptr,              nullptr,                25, normal}},
+    {Move::flyattack,  {&Fighter::canAttack,  &Fighter::canAttack2, &MoveTable::flyattack2, 20, fly,    afterQueue}},
+    {Move::flyattack2, {&Fighter::canAttack2, &Fighter::canAttack3, &MoveTable::flyattack3, 20, fly,    afterQueue}},
+    {Move::flyattack3, {&Fighter::canAttack3, nullptr,              nullptr,                25, fly}},
 }};
 // clang-format on
 
 }  // namespace human_roles
 
 constexpr const HumanRole& humanRoleOf(const Routine& routine) {
-  return (routine.controller == core::Controller::side1 ? human_roles::side1 : human_roles::side2)
-      .at(static_cast<int>(routine.move));
+  return (routine.controller == core::Controller::side1 ? human_roles::side1 : human_roles::side2)[routine.move];
 }
 
 /// A human's melee move: the fighter hangs where it is, edges toward the opponent, makes one box and takes an attack

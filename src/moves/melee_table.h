@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/keyed.h"
 #include "moves/melee_steps.h"
 #include "moves/move_states.h"
 
@@ -14,7 +15,13 @@
 
 namespace moves {
 
-inline constexpr int meleeMoveCount = static_cast<int>(Move::flyattack3) + 1;
+/// The melee moves come first, up to the charge.
+inline constexpr Move lastMeleeMove = static_cast<Move>(static_cast<int>(Move::charge) - 1);
+inline constexpr int meleeMoveCount = static_cast<int>(lastMeleeMove) + 1;
+
+/// One row for each melee move.
+template <class Row>
+using ByMeleeMove = engine::ByKey<Move, Row, lastMeleeMove>;
 
 /// The melee poses are in the order of the moves.
 constexpr core::Pose usualPose(Move move) {

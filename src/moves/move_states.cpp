@@ -29,14 +29,8 @@ std::vector<MoveState> bindRows() {
 }
 
 void enterInto(MoveTable& table, const Routine& routine) {
-  static constexpr std::array fields{&MoveTable::attack,    &MoveTable::attack2,    &MoveTable::attack3,
-                                     &MoveTable::attack4,   &MoveTable::attack5,    &MoveTable::attackdown,
-                                     &MoveTable::airattack, &MoveTable::airattack2, &MoveTable::airattack3,
-                                     &MoveTable::flyattack, &MoveTable::flyattack2, &MoveTable::flyattack3,
-                                     &MoveTable::charge,    &MoveTable::aircharge,  &MoveTable::transform};
-
-  if (routine.move < Move::special1) {
-    table.*fields[static_cast<int>(routine.move)] = routine.index;
+  if (const auto member = moveWords[routine.move].field) {
+    table.*member = routine.index;
   } else if (routine.move >= Move::special1hold) {
     table.ownHolds[routine.special() - 1] = routine.index;
   } else {

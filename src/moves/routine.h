@@ -6,6 +6,7 @@
 
 #include "core/roster.h"
 #include "core/states.h"
+#include "engine/keyed.h"
 
 namespace moves {
 
@@ -17,15 +18,43 @@ enum class Move {
   charge, aircharge, transform,
   special1, special2, special3, special4,
   special1hold, special2hold, special3hold, special4hold,
+  last = special4hold,
+};
+// clang-format on
+
+/// How a move is named in its routine's name, and where the move table keeps it.
+struct MoveWord {
+  std::string_view word;  ///< `Attack3` in `PlayerState_TavloAttack3`.
+  /// Null for the specials and their holds, which the table keeps by form and number.
+  core::StateIndex core::MoveTable::*field = nullptr;
 };
 
-inline constexpr std::array<std::string_view, 23> moveWords{
-    "Attack", "Attack2", "Attack3", "Attack4", "Attack5", "AttackDown",
-    "AirAttack", "AirAttack2", "AirAttack3", "FlyAttack", "FlyAttack2", "FlyAttack3",
-    "Charge", "AirCharge", "Transform",
-    "Special1", "Special2", "Special3", "Special4",
-    "Special1Hold", "Special2Hold", "Special3Hold", "Special4Hold",
-};
+// clang-format off
+inline constexpr engine::ByKey<Move, MoveWord> moveWords{{
+    {Move::attack,       {"Attack",       &core::MoveTable::attack}},
+    {Move::attack2,      {"Attack2",      &core::MoveTable::attack2}},
+    {Move::attack3,      {"Attack3",      &core::MoveTable::attack3}},
+    {Move::attack4,      {"Attack4",      &core::MoveTable::attack4}},
+    {Move::attack5,      {"Attack5",      &core::MoveTable::attack5}},
+    {Move::attackdown,   {"AttackDown",   &core::MoveTable::attackdown}},
+    {Move::airattack,    {"AirAttack",    &core::MoveTable::airattack}},
+    {Move::airattack2,   {"AirAttack2",   &core::MoveTable::airattack2}},
+    {Move::airattack3,   {"AirAttack3",   &core::MoveTable::airattack3}},
+    {Move::flyattack,    {"FlyAttack",    &core::MoveTable::flyattack}},
+    {Move::flyattack2,   {"FlyAttack2",   &core::MoveTable::flyattack2}},
+    {Move::flyattack3,   {"FlyAttack3",   &core::MoveTable::flyattack3}},
+    {Move::charge,       {"Charge",       &core::MoveTable::charge}},
+    {Move::aircharge,    {"AirCharge",    &core::MoveTable::aircharge}},
+    {Move::transform,    {"Transform",    &core::MoveTable::transform}},
+    {Move::special1,     {"Special1"}},
+    {Move::special2,     {"Special2"}},
+    {Move::special3,     {"Special3"}},
+    {Move::special4,     {"Special4"}},
+    {Move::special1hold, {"Special1Hold"}},
+    {Move::special2hold, {"Special2Hold"}},
+    {Move::special3hold, {"Special3Hold"}},
+    {Move::special4hold, {"Special4Hold"}},
+}};
 // clang-format on
 
 /// Marks a row that no move table names. It runs only when a script stores its index.
@@ -53,7 +82,7 @@ struct Routine {
     for (const core::LookInfo& look : core::looks) {
       if (!rest.starts_with(look.routinePrefix)) continue;
       for (std::size_t word = 0; word < moveWords.size(); ++word) {
-        if (rest.substr(look.routinePrefix.size()) != moveWords[word]) continue;
+        if (rest.substr(look.routinePrefix.size()) != moveWords[static_cast<Move>(word)].word) continue;
         character = look.character;
         form = look.form;
         move = static_cast<Move>(word);

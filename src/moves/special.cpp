@@ -3,6 +3,7 @@
 #include "core/effects.h"
 #include "core/motion.h"
 #include "core/special_bodies.h"
+#include "engine/keyed.h"
 #include "moves/aura.h"
 #include "moves/forms.h"
 
@@ -18,14 +19,14 @@ struct Habits {
   bool hasVoice = false;
 };
 
-constexpr std::array<Habits, core::controllerCount> habits{{
-    {.tie = core::left, .hasVoice = true},
-    {.tie = core::right, .addsMarker = true},
-    {.tie = core::right},
+constexpr engine::ByKey<core::Controller, Habits> habits{{
+    {core::Controller::side1, {.tie = core::left, .hasVoice = true}},
+    {core::Controller::side2, {.tie = core::right, .addsMarker = true}},
+    {core::Controller::computer, {.tie = core::right}},
 }};
 
 const Habits& habitsOf(const Fighter& self) {
-  return habits[static_cast<int>(self.controller)];
+  return habits[self.controller];
 }
 
 /// Voices are started even with sound switched off.

@@ -10,7 +10,8 @@ namespace {
 
 using engine::Key;
 using enum Controller;
-using enum HitKind;
+using HitKind::flinchBox, HitKind::knockbackBox, HitKind::launchBox, HitKind::spikeBox, HitKind::kiBlast,
+    HitKind::trailSpecial, HitKind::thrownSpecial;
 using testing::ElementsAre;
 
 constexpr engine::Sprite ball{"ball", 4, {-20, -20, 20, 20}};

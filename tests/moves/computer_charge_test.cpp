@@ -130,9 +130,10 @@ TEST(ComputerCharge, EveryChargeEndsAsTheWrittenDecisionSays) {
       const std::string& next = row[5];
       const std::string at = "computer_charge_ends.txt:" + std::to_string(row.line) + " " +
                              std::string(self.kind().name) + " form " + std::to_string(look.form);
-      const core::StateIndex written = next == "-"                          ? core::IA_Normal
-                                       : support::moveFields.contains(next) ? own.*support::moveFieldNamed(next)
-                                                                            : core::findSharedStateNamed(next);
+      const auto field = support::findMoveField(next);
+      const core::StateIndex written = next == "-" ? core::IA_Normal
+                                       : field     ? own.*field
+                                                   : core::findSharedStateNamed(next);
       ASSERT_NE(written, core::noState) << at << ": no state " << next;
       EXPECT_EQ(self.state, written) << at << ": next";
       EXPECT_NEAR(self.yspeed, row[6] == "-" ? 0 : row.real(6), 1e-5) << at << ": yspeed";

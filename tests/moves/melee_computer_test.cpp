@@ -295,7 +295,7 @@ StateIndex stateNamed(const std::string& name, const Fighter& self, int form, St
                       const support::FixtureRow& row) {
   if (name == "stays") return move;
   if (name.size() == 2 && name[0] == 'S') return self.moves.special(form, name[1] - '0');
-  if (support::moveFields.contains(name)) return self.moves.*support::moveFieldNamed(name);
+  if (const auto field = support::findMoveField(name)) return self.moves.*field;
   const StateIndex shared = findSharedStateNamed(name);
   if (shared == noState) support::notFound("state", name, row.where());
   return shared;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 
+#include "moves/melee_table.h"
 #include "moves/move_states.h"
 #include "support/fixture.h"
 #include "support/names.h"
@@ -14,8 +15,6 @@ namespace {
 
 using core::MoveTable;
 using core::StateIndex;
-
-using support::moveFields;
 
 struct Kind {
   const core::FighterKind* kind;
@@ -45,7 +44,7 @@ bool isNamedHold(std::string_view field) {
 /// The hold that special `number` enters, as the game holds it.
 StateIndex holdOf(const core::FighterKind& kind, int number) {
   const StateIndex own = moves::moveTableOf(kind).ownHold(number);
-  return own != core::noState ? own : core::sharedStates[static_cast<int>(kind.controller)].hold(number);
+  return own != core::noState ? own : core::sharedStates[kind.controller].hold(number);
 }
 
 TEST(MoveTables, EveryFieldOfEveryFighterKindHoldsItsWrittenStateIndex) {
@@ -73,16 +72,15 @@ TEST(MoveTables, EveryFieldOfEveryFighterKindHoldsItsWrittenStateIndex) {
       actual = static_cast<int>(kind - core::fighterKinds.data());
     } else if (field == "formMax") {
       actual = core::formMaxOf(kind->character);
-    } else if (const auto move = moveFields.find(field); move != moveFields.end()) {
-      actual = table.*(move->second);
+    } else if (const support::MoveField move = support::findMoveField(field)) {
+      actual = table.*move;
     } else if (numbered && numbered->first >= 0) {
       actual = table.special(numbered->first, numbered->second);
     } else if (numbered) {
       const int number = numbered->second;
       // Where the record keeps a second special-4 hold, its `special4hold` stays the shared one and is never entered.
-      actual = number == 4 && kinds[row[0]].hasNamedSpecial4Hold
-                   ? core::sharedStates[static_cast<int>(kind->controller)].hold(4)
-                   : holdOf(*kind, number);
+      actual = number == 4 && kinds[row[0]].hasNamedSpecial4Hold ? core::sharedStates[kind->controller].hold(4)
+                                                                 : holdOf(*kind, number);
     } else if (isNamedHold(field)) {
       actual = table.ownHold(4);
     } else {
@@ -92,7 +90,7 @@ TEST(MoveTables, EveryFieldOfEveryFighterKindHoldsItsWrittenStateIndex) {
     EXPECT_EQ(actual, expected) << where;
 
     if (routine == "shared") {
-      EXPECT_TRUE(core::sharedStates[static_cast<int>(kind->controller)].isHold(expected)) << where << ": routine";
+      EXPECT_TRUE(core::sharedStates[kind->controller].isHold(expected)) << where << ": routine";
     } else if (routine != "-") {
       const moves::MoveState* state = moves::findMoveState(expected);
       ASSERT_NE(state, nullptr) << where << ": routine";
@@ -111,10 +109,8 @@ TEST(MoveTables, TheWrittenRecordsNameEveryFieldThatAFighterKindCanReach) {
     const bool computer = kind.controller == core::Controller::computer;
     std::vector<std::string> wanted{"number", "formMax", "transform", computer ? "Charge" : "charge"};
     if (!computer) wanted.emplace_back("aircharge");
-    for (const auto& [field, member] : moveFields) {
-      if (field.starts_with("attack") || field.starts_with("air") || field.starts_with("fly")) {
-        if (field != "aircharge") wanted.push_back(field);
-      }
+    for (int move = 0; move < moves::meleeMoveCount; ++move) {
+      wanted.push_back(support::moveFieldName(static_cast<moves::Move>(move)));
     }
     for (int form = 0; form <= core::formMaxOf(kind.character); ++form) {
       for (int number = 1; number <= 4; ++number) {

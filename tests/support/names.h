@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -9,6 +10,7 @@
 #include "core/fighter.h"
 #include "core/sounds.h"
 #include "moves/move_states.h"
+#include "moves/routine.h"
 
 // The game's things by the names that the written tables and the tests give them. A name that stands for nothing
 // stops the test, naming it and, where the name comes from a fixture, its line (`where`, as `FixtureRow::where`), where
@@ -60,20 +62,28 @@ inline core::Reaction reactionNamed(std::string_view name, std::string_view wher
   return lookUp(reactions, name, "reaction", where);
 }
 
-/// The move-table fields by the names that the written tables give them.
-inline const std::map<std::string, core::StateIndex core::MoveTable::*, std::less<>> moveFields{
-    {"attack", &core::MoveTable::attack},         {"attack2", &core::MoveTable::attack2},
-    {"attack3", &core::MoveTable::attack3},       {"attack4", &core::MoveTable::attack4},
-    {"attack5", &core::MoveTable::attack5},       {"attackdown", &core::MoveTable::attackdown},
-    {"airattack", &core::MoveTable::airattack},   {"airattack2", &core::MoveTable::airattack2},
-    {"airattack3", &core::MoveTable::airattack3}, {"flyattack", &core::MoveTable::flyattack},
-    {"flyattack2", &core::MoveTable::flyattack2}, {"flyattack3", &core::MoveTable::flyattack3},
-    {"charge", &core::MoveTable::charge},         {"Charge", &core::MoveTable::charge},
-    {"aircharge", &core::MoveTable::aircharge},   {"transform", &core::MoveTable::transform},
-};
+using MoveField = core::StateIndex core::MoveTable::*;
 
-inline core::StateIndex core::MoveTable::*moveFieldNamed(std::string_view name, std::string_view where = {}) {
-  return lookUp(moveFields, name, "move-table field", where);
+/// The move-table field that the written tables name after its move, in any case: `attackdown`, or the computer's
+/// `Charge`. Null if there is none.
+inline MoveField findMoveField(std::string_view name) {
+  const auto sameLetters = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
+  for (const moves::MoveWord& move : moves::moveWords) {
+    if (move.field && std::ranges::equal(move.word, name, sameLetters)) return move.field;
+  }
+  return nullptr;
+}
+
+inline MoveField moveFieldNamed(std::string_view name, std::string_view where = {}) {
+  if (const auto field = findMoveField(name)) return field;
+  notFound("move-table field", name, where);
+}
+
+/// The field's name as the written tables give it, which is its move's word in small letters.
+inline std::string moveFieldName(moves::Move move) {
+  std::string name(moves::moveWords[move].word);
+  std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return name;
 }
 
 /// The move state of an index, or of a routine's name.

@@ -68,7 +68,7 @@ void spike(Fighter& self) {
 void dead(Fighter& self) {
   parkTimers(self);
   yieldCamera(self);
-  fallKnockedOut(self, rules.deadDrift);
+  fallKnockedOut(self);
 }
 
 void win(Fighter& self) {

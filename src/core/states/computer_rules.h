@@ -35,7 +35,6 @@ struct Rules {
   int volleyFirstShotWait;
   int volleyShotWait;
   double blastReach;
-  double deadDrift;
 };
 
 inline constexpr Rules rules{
@@ -62,7 +61,6 @@ inline constexpr Rules rules{
     .volleyFirstShotWait = 5,
     .volleyShotWait = 30,
     .blastReach = 40,
-    .deadDrift = 0.2,
 };
 
 }  // namespace core::computer

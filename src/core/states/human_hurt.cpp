@@ -46,7 +46,7 @@ void spike(Fighter& self) {
 
 void dead(Fighter& self) {
   if (rulesOf(self).roundEndStopsChargeSounds) self.stopChargeSounds();
-  if (fallKnockedOut(self, rulesOf(self).deadDrift)) self.fight.armRoundEnd();
+  if (fallKnockedOut(self)) self.fight.armRoundEnd();
 }
 
 void win(Fighter& self) {

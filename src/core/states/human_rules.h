@@ -25,7 +25,6 @@ struct Rules {
   bool chargeEndsByFooting;  ///< Else by the kind of charge: flight after the air charge.
 
   bool flinchDriftsInCinematic;
-  double deadDrift;
   bool spikeDustWaitsForLast;
   bool roundEndStopsChargeSounds;  ///< Where they loop, nothing else would.
 
@@ -47,7 +46,6 @@ inline constexpr Rules side1Rules{
     .groundChargeFalls = true,
     .chargeEndsByFooting = false,
     .flinchDriftsInCinematic = true,
-    .deadDrift = 0.2,
     .spikeDustWaitsForLast = true,
     .roundEndStopsChargeSounds = false,
 };
@@ -66,7 +64,6 @@ inline constexpr Rules side2Rules{
     .groundChargeFalls = false,
     .chargeEndsByFooting = true,
     .flinchDriftsInCinematic = false,
-    .deadDrift = 0.6,
     .spikeDustWaitsForLast = false,
     .roundEndStopsChargeSounds = true,
 };

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
-
 #include "core/fighter.h"
+#include "engine/keyed.h"
 
 namespace core {
 
@@ -19,52 +17,59 @@ struct Push {
 
 /// How fast a reaction sends the fighter that it hurts.
 struct ReactionSpeeds {
-  Reaction reaction;
   Push across;
   Push down;
 };
 
-/// One controller's reactions, in the order of `Reaction`.
-struct ControllerReactions {
-  Controller controller;
-  std::array<ReactionSpeeds, 4> reactions;
+/// How one controller's fighters move when they are hurt.
+struct HurtMotion {
+  engine::ByKey<Reaction, ReactionSpeeds> reactions;
+  /// Knocked out: it falls, and drifts away from the opponent while it is in the air. On the ground it stands still
+  /// across.
+  ReactionSpeeds knockedOut;
 };
 
+/// The fall of a knocked-out fighter, which the computer's spike shares.
+inline constexpr Push knockedOutFall{3 * Fighter::grav, Push::adds};
+
 // clang-format off
-/// In the order of `Controller`.
-inline constexpr std::array<ControllerReactions, controllerCount> reactionSpeeds{{
-    {Controller::side1, {{
-        {Reaction::flinch,    {0.1},             {0}},
-        {Reaction::knockback, {1, Push::adds},   {0}},
-        {Reaction::launch,    {0.6},             {-7}},
-        {Reaction::spike,     {0.8},             {7}}}}},
-    {Controller::side2, {{
-        {Reaction::flinch,    {0.1},             {0}},
-        {Reaction::knockback, {1, Push::adds},   {0}},
-        {Reaction::launch,    {0.8},             {-7}},
-        {Reaction::spike,     {0.8},             {7}}}}},
-    {Controller::computer, {{
-        {Reaction::flinch,    {0.3},             {0}},
-        {Reaction::knockback, {9},               {0}},
-        {Reaction::launch,    {0.6},             {-5}},
-        {Reaction::spike,     {0.6, Push::adds}, {3 * Fighter::grav, Push::adds}}}}},
+inline constexpr engine::ByKey<Controller, HurtMotion> hurtMotion{{
+    {Controller::side1, {
+        .reactions = {{
+            {Reaction::flinch,    {{0.1},             {0}}},
+            {Reaction::knockback, {{1, Push::adds},   {0}}},
+            {Reaction::launch,    {{0.6},             {-7}}},
+            {Reaction::spike,     {{0.8},             {7}}},
+        }},
+        .knockedOut = {{0.2, Push::adds}, knockedOutFall},
+    }},
+    {Controller::side2, {
+        .reactions = {{
+            {Reaction::flinch,    {{0.1},             {0}}},
+            {Reaction::knockback, {{1, Push::adds},   {0}}},
+            {Reaction::launch,    {{0.8},             {-7}}},
+            {Reaction::spike,     {{0.8},             {7}}},
+        }},
+        .knockedOut = {{0.6, Push::adds}, knockedOutFall},
+    }},
+    {Controller::computer, {
+        .reactions = {{
+            {Reaction::flinch,    {{0.3},             {0}}},
+            {Reaction::knockback, {{9},               {0}}},
+            {Reaction::launch,    {{0.6},             {-5}}},
+            {Reaction::spike,     {{0.6, Push::adds}, knockedOutFall}},
+        }},
+        .knockedOut = {{0.2, Push::adds}, knockedOutFall},
+    }},
 }};
 // clang-format on
 
-consteval bool keyedByTheirEnums() {
-  for (std::size_t controller = 0; controller < reactionSpeeds.size(); ++controller) {
-    const ControllerReactions& rows = reactionSpeeds[controller];
-    if (static_cast<std::size_t>(rows.controller) != controller) return false;
-    for (std::size_t at = 0; at < rows.reactions.size(); ++at) {
-      if (static_cast<std::size_t>(rows.reactions[at].reaction) != at) return false;
-    }
-  }
-  return true;
+constexpr const HurtMotion& hurtMotionOf(const Fighter& self) {
+  return hurtMotion[self.controller];
 }
-static_assert(keyedByTheirEnums(), "reaction speeds out of the order of Controller or Reaction");
 
 constexpr const ReactionSpeeds& reactionSpeedsOf(const Fighter& self, Reaction reaction) {
-  return reactionSpeeds[static_cast<int>(self.controller)].reactions[static_cast<int>(reaction)];
+  return hurtMotionOf(self).reactions[reaction];
 }
 
 /// Moves the fighter as the reaction does in one frame, away from the opponent.

@@ -92,7 +92,8 @@ bool holdGuard(Fighter& self);
 /// Turns a spike that has reached the floor into a launch.
 void bounceOffFloor(Fighter& self, bool raisesDust);
 
-/// Falls and lies still, drifting faster by `airDrift` each frame in the air. Returns whether it took the air pose.
-bool fallKnockedOut(Fighter& self, double airDrift);
+/// Falls and lies still, drifting away from the opponent in the air as `hurtMotion` says. Returns whether it took the
+/// air pose.
+bool fallKnockedOut(Fighter& self);
 
 }  // namespace core

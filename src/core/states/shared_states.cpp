@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/effects.h"
+#include "core/states/reactions.h"
 #include "core/states/routines.h"
 
 namespace core {
@@ -131,15 +132,20 @@ void bounceOffFloor(Fighter& self, bool raisesDust) {
   self.state = self.states.reaction(Reaction::launch);
 }
 
-bool fallKnockedOut(Fighter& self, double airDrift) {
+bool fallKnockedOut(Fighter& self) {
   const bool tookAirPose = !self.grounded && enterHurtPose(self, Pose::hurt37);
   if (tookAirPose) self.form = 0;
   if (self.grounded && enterHurtPose(self, Pose::dead)) {
     self.fight.playSound(soundDead);
     self.fight.armRoundEnd();
   }
-  self.yspeed += 3 * Fighter::grav;
-  self.xspeed = self.grounded ? 0 : self.xspeed + airDrift * self.drift();
+  const ReactionSpeeds& knockedOut = hurtMotionOf(self).knockedOut;
+  knockedOut.down.apply(self.yspeed);
+  if (self.grounded) {
+    self.xspeed = 0;
+  } else {
+    knockedOut.across.apply(self.xspeed, self.drift());
+  }
   return tookAirPose;
 }
 

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "core/states/routines.h"
+#include "engine/keyed.h"
 
 namespace moves {
 namespace {
@@ -132,14 +133,22 @@ constexpr auto afterFlyingHit3Ranged = std::to_array<Rule>({
     {anyRange,   0, anyFooting, anywhere, {flyAt}},
 });
 
-/// In the order of `Exit`.
-constexpr auto tables = std::to_array<std::span<const Rule>>({
-    afterGroundHit1, afterGroundHit2, afterGroundHit3, afterFinisher1, afterFinisher2, afterDownStrike,
-    afterAirHit1, afterAirHit2, afterAirHit3, afterFlyingHit1, afterFlyingHit2, afterFlyingHit3,
-    afterFlyingHit3Ranged,
-});
+constexpr engine::ByKey<Exit, std::span<const Rule>> tables{{
+    {Exit::groundHit1,       afterGroundHit1},
+    {Exit::groundHit2,       afterGroundHit2},
+    {Exit::groundHit3,       afterGroundHit3},
+    {Exit::finisher1,        afterFinisher1},
+    {Exit::finisher2,        afterFinisher2},
+    {Exit::downStrike,       afterDownStrike},
+    {Exit::airHit1,          afterAirHit1},
+    {Exit::airHit2,          afterAirHit2},
+    {Exit::airHit3,          afterAirHit3},
+    {Exit::flyingHit1,       afterFlyingHit1},
+    {Exit::flyingHit2,       afterFlyingHit2},
+    {Exit::flyingHit3,       afterFlyingHit3},
+    {Exit::flyingHit3Ranged, afterFlyingHit3Ranged},
+}};
 // clang-format on
-static_assert(tables.size() == static_cast<std::size_t>(Exit::flyingHit3Ranged) + 1);
 
 bool isWhere(Opponent where, const Fighter& self) {
   switch (where) {
@@ -186,7 +195,7 @@ core::StateIndex stateOf(Choice choice, const Fighter& self) {
 }  // namespace
 
 void takeExit(Fighter& self, Exit exit) {
-  const std::span<const Rule> table = tables[static_cast<int>(exit)];
+  const std::span<const Rule> table = tables[exit];
   const auto rule = std::ranges::find_if(table, [&](const Rule& each) { return applies(each, self); });
   if (rule == table.end()) return;
 

@@ -10,6 +10,7 @@ enum class Exit {
   groundHit1, groundHit2, groundHit3, finisher1, finisher2, downStrike,
   airHit1, airHit2, airHit3, flyingHit1, flyingHit2, flyingHit3,
   flyingHit3Ranged,  ///< Also attacks an opponent that has got away.
+  last = flyingHit3Ranged,
 };
 // clang-format on
 
