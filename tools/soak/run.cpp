@@ -215,7 +215,7 @@ class Run {
     });
     if (driver_.frame() == stopAt_) throw Stopped{};
     driver_.run();
-    if (progress_) progress_->frames.store(driver_.frame(), std::memory_order_relaxed);
+    if (progress_) progress_->ended(driver_.frame());
     ++unwrittenFrames_;
     watchdog_.check(driver_.world());
   }

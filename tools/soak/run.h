@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -35,7 +36,17 @@ inline constexpr long long longestRun = 40'000;
 
 /// How far a run has got, for a watcher on another thread.
 struct Progress {
+  using Clock = std::chrono::steady_clock;
+
   std::atomic<long long> frames = 0;
+  /// When the last of those frames ended, or, before the first, when the run began.
+  std::atomic<Clock::rep> lastEnded = 0;
+
+  void begin() { ended(0); }
+  void ended(long long frame) {
+    lastEnded.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
+    frames.store(frame, std::memory_order_relaxed);
+  }
 };
 
 /// Plays at random through the real input path, under the watchdog.
