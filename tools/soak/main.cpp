@@ -55,12 +55,14 @@ struct Tally {
   int failures = 0;
   soak::StateSet statesSeen;
   soak::Overreach overreach;
+  soak::Displacement displacement;
   std::map<std::string, int> cutOffs;  ///< By the reason.
 
   void add(const soak::Plan& plan, const soak::Outcome& outcome) {
     frames += outcome.frames;
     statesSeen |= outcome.statesSeen;
     overreach.add(outcome.overreach);
+    displacement.add(outcome.displacement);
     if (!outcome.cutOff.empty()) ++cutOffs[outcome.cutOff];
     if (outcome.failure.empty()) return;
     std::cout << "# FAILED with seed " << plan.seed << " in frame " << outcome.frames << ": " << outcome.failure
@@ -205,7 +207,7 @@ int main(int argc, char** argv) {
   const Tally tally = runAll(makePlans(runs, seed), std::chrono::seconds(deadline));
   if (runs >= passLength) reportUnseenMoves(tally.statesSeen);
   reportCutOffs(tally.cutOffs);
-  std::cout << tally.overreach.line() << '\n';
+  std::cout << tally.overreach.line() << '\n' << tally.displacement.line() << '\n';
   int failures = tally.failures;
   if (!tally.overreach.withinShare()) {
     std::cout << "# FAILED: more than 1 frame in " << soak::Overreach::share << " shows a figure outside the view\n";

@@ -69,6 +69,7 @@ class Run {
     outcome.frames = driver_.frame();
     outcome.statesSeen = watchdog_.statesSeen();
     outcome.overreach = watchdog_.overreach();
+    outcome.displacement = watchdog_.displacement();
     return outcome;
   }
 

@@ -26,6 +26,7 @@ struct Outcome {
   long long frames = 0;
   StateSet statesSeen;
   Overreach overreach;
+  Displacement displacement;
   std::string failure;  ///< Empty if the run was clean.
   std::string script;   ///< Repeats a failed run in the scenario tool.
   std::string cutOff;   ///< Why a match was still going at the frame limit. Empty if it ended in time.
