@@ -59,8 +59,8 @@ engine::Box inkOf(const art::Artwork& artwork, int picture) {
   return {left, top, left + width, top + height};
 }
 
-/// How far the picture kept inside the view lies from the plain one. A beam caster's hands may stay behind, so on each
-/// axis the edge that has moved the furthest tells.
+/// How far the picture kept inside the view lies from the plain one. A beam caster's hands stay behind, or are drawn in
+/// where its arms cannot reach them, so on each axis the edge that has moved the furthest tells.
 engine::Vec2 movedOf(const art::Artwork& artwork, const engine::SpriteDraw& draw) {
   engine::SpriteDraw plain = draw;
   plain.clear = {};
