@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <mutex>
 #include <sstream>
+#include <utility>
 
 #include "art/artwork.h"
 #include "art/image.h"
+#include "art/paint.h"
 #include "core/fighter.h"
 #include "fighters/sprites.h"
 #include "render/placement.h"
@@ -34,33 +37,65 @@ engine::Box seenBy(const engine::View& view) {
 
 /// What a picture covers about its sprite's origin, as the renderer paints it: cropped to what is not transparent,
 /// with one clear pixel all round.
-engine::Box paintedCover(const engine::SpriteDraw& draw) {
-  std::optional<art::Artwork> artwork = art::findArtwork(*draw.sprite);
-  if (!artwork) return {};
-  const art::Image image = art::render(art::asDrawn(*std::move(artwork), draw), draw.picture);
+engine::Box paintedCover(const art::Artwork& artwork, int picture) {
+  const art::Image image = art::render(artwork, picture);
   if (image.pixels.empty()) return {};
   const double unit = 1 / image.density;
   return {image.left * unit, image.top * unit, (image.left + image.width) * unit, (image.top + image.height) * unit};
 }
 
+/// What a painting covers about its sprite's origin, exactly and unbounded.
+engine::Box inkOf(const art::Artwork& artwork, int picture) {
+  const art::Surface record(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
+  {
+    const art::Canvas canvas(cairo_create(record.get()));
+    art::paintPicture(canvas.get(), artwork, picture);
+  }
+  double left = 0;
+  double top = 0;
+  double width = 0;
+  double height = 0;
+  cairo_recording_surface_ink_extents(record.get(), &left, &top, &width, &height);
+  return {left, top, left + width, top + height};
+}
+
+/// How far the picture kept inside the view lies from the plain one. A beam caster's hands stay behind, or are drawn in
+/// where its arms cannot reach them, so on each axis the edge that has moved the furthest tells.
+engine::Vec2 movedOf(const art::Artwork& artwork, const engine::SpriteDraw& draw) {
+  engine::SpriteDraw plain = draw;
+  plain.clear = {};
+  const engine::Box from = inkOf(art::asDrawn(artwork, plain), draw.picture);
+  const engine::Box to = inkOf(art::asDrawn(artwork, draw), draw.picture);
+  const auto furthest = [](double one, double other) { return std::abs(one) >= std::abs(other) ? one : other; };
+  return {furthest(to.left - from.left, to.right - from.right), furthest(to.top - from.top, to.bottom - from.bottom)};
+}
+
 using Shown = FramingMeter::Shown;
+using Painted = FramingMeter::Painted;
+
+Painted painted(const engine::SpriteDraw& draw) {
+  const std::optional<art::Artwork> artwork = art::findArtwork(*draw.sprite);
+  if (!artwork) return {};
+  return {paintedCover(art::asDrawn(*artwork, draw), draw.picture),
+          draw.clear.any() ? movedOf(*artwork, draw) : engine::Vec2{}};
+}
 
 /// The covers that every run has found so far, shared by the soak's threads.
 class SharedCovers {
  public:
-  engine::Box find(const Shown& shown, const engine::SpriteDraw& draw) {
+  Painted find(const Shown& shown, const engine::SpriteDraw& draw) {
     {
       const std::scoped_lock lock(mutex_);
       if (const auto found = covers_.find(shown); found != covers_.end()) return found->second;
     }
-    const engine::Box cover = paintedCover(draw);
+    const Painted cover = painted(draw);
     const std::scoped_lock lock(mutex_);
     return covers_.emplace(shown, cover).first->second;
   }
 
  private:
   std::mutex mutex_;
-  std::map<Shown, engine::Box> covers_;
+  std::map<Shown, Painted> covers_;
 };
 
 SharedCovers& sharedCovers() {
@@ -93,6 +128,22 @@ engine::Box inRoom(const engine::Box& cover, const engine::SpriteDraw& draw) {
 
 bool mustBeWhole(Role role) {
   return (role >= Role::Damage2 && role <= Role::Dead) || role == Role::Win;
+}
+
+bool isHurt(Role role) {
+  return role >= Role::Damage1 && role <= Role::Dead;
+}
+
+/// A move in the artwork's units as the draw places it in the room.
+engine::Vec2 inRoom(engine::Vec2 move, const engine::SpriteDraw& draw) {
+  const render::Transform toRoom = render::artworkToLayer(draw);
+  return toRoom(move) - toRoom({0, 0});
+}
+
+std::string percent(long long part, long long whole) {
+  std::ostringstream out;
+  out << std::fixed << std::setprecision(2) << (whole > 0 ? 100.0 * static_cast<double>(part) / whole : 0.0) << '%';
+  return out.str();
 }
 
 /// A beam caster's hands stay where the game makes the beam, and what they hold may be cut off with it. The rest of the
@@ -131,20 +182,76 @@ std::string Overreach::line() const {
   return out.str();
 }
 
-const engine::Box& FramingMeter::paintedOf(const engine::SpriteDraw& draw) {
+void Displacement::Shares::count(double distance) {
+  ++frames;
+  if (!engine::greater(distance, 0)) return;
+  ++moved;
+  for (std::size_t mark = 0; mark < marks.size(); ++mark) {
+    if (engine::greater(distance, marks[mark])) ++over[mark];
+  }
+}
+
+void Displacement::Shares::add(const Shares& other) {
+  frames += other.frames;
+  moved += other.moved;
+  for (std::size_t mark = 0; mark < marks.size(); ++mark) over[mark] += other.over[mark];
+}
+
+std::string Displacement::Shares::line(std::string_view what) const {
+  std::string out = percent(moved, frames) + " of " + std::to_string(frames) + ' ' + std::string(what);
+  for (std::size_t mark = 0; mark < marks.size(); ++mark) {
+    out += ", " + percent(over[mark], frames) + " over " + std::to_string(std::lround(marks[mark])) + " px";
+  }
+  return out;
+}
+
+void Displacement::Worst::take(double move, const std::string& shown) {
+  if (move <= by) return;
+  by = move;
+  picture = shown;
+}
+
+void Displacement::count(engine::Vec2 by, bool hurting, const std::string& picture) {
+  const double distance = std::hypot(by.x, by.y);
+  all.count(distance);
+  if (hurting) hurt.count(distance);
+  sideways.take(std::abs(by.x), picture);
+  down.take(by.y, picture);
+  up.take(-by.y, picture);
+}
+
+void Displacement::add(const Displacement& other) {
+  all.add(other.all);
+  hurt.add(other.hurt);
+  for (auto [worst, theirs] : {std::pair(&sideways, &other.sideways), {&down, &other.down}, {&up, &other.up}}) {
+    worst->take(theirs->by, theirs->picture);
+  }
+}
+
+std::string Displacement::line() const {
+  std::string out =
+      "# pictures moved off their bodies: " + all.line("fighter frames") + "; " + hurt.line("hurt ones") + "; worst";
+  const char* separator = " ";
+  for (const auto& [worst, way] : {std::pair(&sideways, "sideways"), {&down, "down"}, {&up, "up"}}) {
+    out += std::exchange(separator, ", ") + std::to_string(std::lround(std::ceil(worst->by))) + " px " + way + " (" +
+           (worst->picture.empty() ? "none" : worst->picture) + ')';
+  }
+  return out;
+}
+
+const Painted& FramingMeter::paintedOf(const engine::SpriteDraw& draw) {
   const Shown shown{draw.sprite, draw.picture, draw.airborne, draw.clear};
   auto found = covers_.find(shown);
   if (found == covers_.end()) found = covers_.emplace(shown, sharedCovers().find(shown, draw)).first;
   return found->second;
 }
 
-engine::Box FramingMeter::coverOf(const engine::SpriteDraw& draw) {
+const Painted& FramingMeter::shownOf(const engine::SpriteDraw& draw) {
   // As the renderer picks: a picture that keeps inside the view by itself is the plain one.
   engine::SpriteDraw plain = draw;
   plain.clear = {};
-  engine::Box cover = paintedOf(plain);
-  if (!draw.clear.admits(cover)) cover = paintedOf(draw);
-  return inRoom({cover.left + pixel, cover.top + pixel, cover.right - pixel, cover.bottom - pixel}, draw);
+  const Painted& painted = paintedOf(plain);
+  return draw.clear.admits(painted.cover) ? painted : paintedOf(draw);
 }
 
 void FramingMeter::measure(const core::Director& director) {
@@ -159,9 +266,13 @@ void FramingMeter::measure(const core::Director& director) {
     const auto& draw = std::get<engine::SpriteDraw>(layer.front());
     const fighters::FighterSprite* sprite = fighters::asFighterSprite(*draw.sprite);
     if (!sprite || draw.alpha <= 0) continue;
-    const Outside by = outside(coverOf(draw), seen);
+    const Painted& shown = shownOf(draw);
+    const engine::Box& cover = shown.cover;
+    const Outside by =
+        outside(inRoom({cover.left + pixel, cover.top + pixel, cover.right - pixel, cover.bottom - pixel}, draw), seen);
     const std::string picture =
         std::string(fighter->kind().name) + ", " + std::string(sprite->name) + ", " + std::to_string(draw.picture);
+    displacement_.count(inRoom(shown.moved, draw), isHurt(sprite->role), picture);
     if (by.side > mostOutside) throw Violation(picture + " leaves the view by " + std::to_string(by.side) + " px");
     if (mustBeWhole(sprite->role) && by.side > pixel) throw Violation(picture + " is not whole in view");
     if (!castsBeam(*sprite) && by.top > pixel) throw Violation(picture + " has its top cut off by the view");

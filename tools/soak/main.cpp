@@ -1,6 +1,6 @@
 // soak [RUNS [SEED [DEADLINE]]] plays at random and checks every frame. Each 720 runs are every single match, every
-// local-versus match and 72 wanders through the menus, in an order that the seed decides. A run that takes longer
-// than DEADLINE seconds, 60 by default, has hung: the soak names it and stops.
+// local-versus match and 72 wanders through the menus, in an order that the seed decides. A frame that has not ended
+// DEADLINE seconds, 60 by default, after the one before it has hung: the soak names its run and stops.
 
 #include <atomic>
 #include <chrono>
@@ -55,12 +55,14 @@ struct Tally {
   int failures = 0;
   soak::StateSet statesSeen;
   soak::Overreach overreach;
+  soak::Displacement displacement;
   std::map<std::string, int> cutOffs;  ///< By the reason.
 
   void add(const soak::Plan& plan, const soak::Outcome& outcome) {
     frames += outcome.frames;
     statesSeen |= outcome.statesSeen;
     overreach.add(outcome.overreach);
+    displacement.add(outcome.displacement);
     if (!outcome.cutOff.empty()) ++cutOffs[outcome.cutOff];
     if (outcome.failure.empty()) return;
     std::cout << "# FAILED with seed " << plan.seed << " in frame " << outcome.frames << ": " << outcome.failure
@@ -69,22 +71,23 @@ struct Tally {
   }
 };
 
-using Clock = std::chrono::steady_clock;
+using Clock = soak::Progress::Clock;
 
 /// What one worker is running, for the deadline.
 struct Lane {
   static constexpr std::size_t idle = std::numeric_limits<std::size_t>::max();
 
-  std::atomic<Clock::rep> startedAt = 0;
-  std::atomic<std::size_t> plan = idle;  ///< Set after `startedAt`, so that the two never mislead together.
   soak::Progress progress;
+  std::atomic<std::size_t> plan = idle;  ///< Set after `progress` begins, so that the two never mislead together.
 };
 
 /// A run can hang in a frame that never ends, where no check inside it can see. Another thread names it from the
-/// frames that it has finished, and since the worker cannot be stopped, the soak ends there.
+/// frames that it has finished, and since the worker cannot be stopped, the soak ends there. A frame is timed from the
+/// end of the one before it: however long a whole run takes, it has not hung while its frames go on ending.
 [[noreturn]] void reportHang(const soak::Plan& plan, long long frames, Clock::duration deadline) {
-  std::cout << "# FAILED with seed " << plan.seed << ": frame " << frames + 1 << " has not ended after "
-            << std::chrono::duration_cast<std::chrono::seconds>(deadline).count() << " s\n"
+  std::cout << "# FAILED with seed " << plan.seed << ": frame " << frames + 1 << " has not ended "
+            << std::chrono::duration_cast<std::chrono::seconds>(deadline).count() << " s after "
+            << (frames == 0 ? "the run began" : "frame " + std::to_string(frames) + " ended") << '\n'
             << soak::scriptUpTo(plan, frames) << std::flush;
   std::_Exit(1);
 }
@@ -95,7 +98,9 @@ void watchLanes(const std::vector<soak::Plan>& plans, std::span<const Lane> lane
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     for (const Lane& lane : lanes) {
       const std::size_t plan = lane.plan;
-      if (plan == Lane::idle || Clock::now().time_since_epoch().count() - lane.startedAt <= deadline.count()) continue;
+      if (plan == Lane::idle || Clock::now().time_since_epoch().count() - lane.progress.lastEnded <= deadline.count()) {
+        continue;
+      }
       reportHang(plans[plan], lane.progress.frames, deadline);
     }
   }
@@ -113,8 +118,7 @@ Tally runAll(const std::vector<soak::Plan>& plans, Clock::duration deadline) {
   for (Lane& lane : lanes) {
     workers.emplace_back([&] {
       for (std::size_t index = next++; index < plans.size(); index = next++) {
-        lane.progress.frames = 0;
-        lane.startedAt = Clock::now().time_since_epoch().count();
+        lane.progress.begin();
         lane.plan = index;
         const soak::Outcome outcome = soak::run(plans[index], &lane.progress);
         lane.plan = Lane::idle;
@@ -203,7 +207,7 @@ int main(int argc, char** argv) {
   const Tally tally = runAll(makePlans(runs, seed), std::chrono::seconds(deadline));
   if (runs >= passLength) reportUnseenMoves(tally.statesSeen);
   reportCutOffs(tally.cutOffs);
-  std::cout << tally.overreach.line() << '\n';
+  std::cout << tally.overreach.line() << '\n' << tally.displacement.line() << '\n';
   int failures = tally.failures;
   if (!tally.overreach.withinShare()) {
     std::cout << "# FAILED: more than 1 frame in " << soak::Overreach::share << " shows a figure outside the view\n";

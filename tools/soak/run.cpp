@@ -41,6 +41,8 @@ constexpr auto debugKeys = std::to_array<std::string_view>({"Q", "E", "E", "E", 
 constexpr int introFrames = 101;
 /// Enough for any special, and short of full, where a charge would end at once.
 constexpr int spareKi = 200;
+/// How long a charge that is played directly is held before it is let go of: a second.
+constexpr int chargeHeld = core::fightFrameRate;
 
 class Run {
  public:
@@ -67,6 +69,7 @@ class Run {
     outcome.frames = driver_.frame();
     outcome.statesSeen = watchdog_.statesSeen();
     outcome.overreach = watchdog_.overreach();
+    outcome.displacement = watchdog_.displacement();
     return outcome;
   }
 
@@ -115,6 +118,12 @@ class Run {
     // As when a decision has just picked the move: the next one is not yet due.
     if (computer) {
       for (int slot = 0; slot < engine::Timers::slots; ++slot) command(self + "timer" + std::to_string(slot) + " 0");
+    }
+    // A human's charge lasts while its button is held: it is held as the charge starts, and let go of to end it.
+    if (!computer && (move.routine.move == moves::Move::charge || move.routine.move == moves::Move::aircharge)) {
+      const Layout keys = move.routine.controller == core::Controller::side1 ? Layout(side1Keys) : Layout(side2Keys);
+      setKey(keys[charge], true);
+      releases_.push_back({driver_.frame() + chargeHeld, "key " + std::string(keys[charge]) + " up"});
     }
     command(self + "state " + std::to_string(plan_.move));
 
@@ -215,7 +224,7 @@ class Run {
     });
     if (driver_.frame() == stopAt_) throw Stopped{};
     driver_.run();
-    if (progress_) progress_->frames.store(driver_.frame(), std::memory_order_relaxed);
+    if (progress_) progress_->ended(driver_.frame());
     ++unwrittenFrames_;
     watchdog_.check(driver_.world());
   }

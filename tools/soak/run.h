@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -25,6 +26,7 @@ struct Outcome {
   long long frames = 0;
   StateSet statesSeen;
   Overreach overreach;
+  Displacement displacement;
   std::string failure;  ///< Empty if the run was clean.
   std::string script;   ///< Repeats a failed run in the scenario tool.
   std::string cutOff;   ///< Why a match was still going at the frame limit. Empty if it ended in time.
@@ -35,7 +37,17 @@ inline constexpr long long longestRun = 40'000;
 
 /// How far a run has got, for a watcher on another thread.
 struct Progress {
+  using Clock = std::chrono::steady_clock;
+
   std::atomic<long long> frames = 0;
+  /// When the last of those frames ended, or, before the first, when the run began.
+  std::atomic<Clock::rep> lastEnded = 0;
+
+  void begin() { ended(0); }
+  void ended(long long frame) {
+    lastEnded.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
+    frames.store(frame, std::memory_order_relaxed);
+  }
 };
 
 /// Plays at random through the real input path, under the watchdog.

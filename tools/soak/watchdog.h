@@ -26,6 +26,7 @@ class Watchdog {
 
   const StateSet& statesSeen() const { return statesSeen_; }
   const Overreach& overreach() const { return framing_.overreach(); }
+  const Displacement& displacement() const { return framing_.displacement(); }
 
  private:
   struct FighterWatch {
