@@ -8,14 +8,14 @@
 #include "art/artwork.h"
 #include "art/image.h"
 #include "core/fighter.h"
-#include "fighters/sprites.h"
+#include "kinds/sprites.h"
 #include "render/placement.h"
 #include "watchdog.h"
 
 namespace soak {
 namespace {
 
-using fighters::Role;
+using kinds::Role;
 
 /// No figure leaves the view by more than this.
 constexpr double mostOutside = 24;
@@ -97,7 +97,7 @@ bool mustBeWhole(Role role) {
 
 /// A beam caster's hands stay where the game makes the beam, and what they hold may be cut off with it. The rest of the
 /// figure, the head with it, moves as far as a picture that did not keep its hands would.
-bool castsBeam(const fighters::FighterSprite& sprite) {
+bool castsBeam(const kinds::FighterSprite& sprite) {
   return sprite.delivery == moves::Delivery::beam;
 }
 
@@ -132,7 +132,7 @@ std::string Overreach::line() const {
 }
 
 const engine::Box& FramingMeter::paintedOf(const engine::SpriteDraw& draw) {
-  const Shown shown{draw.sprite, draw.picture, draw.airborne, draw.clear};
+  const Shown shown{draw.sprite, draw.picture, draw.airborne, draw.clearance};
   auto found = covers_.find(shown);
   if (found == covers_.end()) found = covers_.emplace(shown, sharedCovers().find(shown, draw)).first;
   return found->second;
@@ -141,9 +141,9 @@ const engine::Box& FramingMeter::paintedOf(const engine::SpriteDraw& draw) {
 engine::Box FramingMeter::coverOf(const engine::SpriteDraw& draw) {
   // As the renderer picks: a picture that keeps inside the view by itself is the plain one.
   engine::SpriteDraw plain = draw;
-  plain.clear = {};
+  plain.clearance = {};
   engine::Box cover = paintedOf(plain);
-  if (!draw.clear.admits(cover)) cover = paintedOf(draw);
+  if (!draw.clearance.admits(cover)) cover = paintedOf(draw);
   return inRoom({cover.left + pixel, cover.top + pixel, cover.right - pixel, cover.bottom - pixel}, draw);
 }
 
@@ -157,7 +157,7 @@ void FramingMeter::measure(const core::Director& director) {
     fighter->draw(layer);
     if (layer.empty()) continue;
     const auto& draw = std::get<engine::SpriteDraw>(layer.front());
-    const fighters::FighterSprite* sprite = fighters::asFighterSprite(*draw.sprite);
+    const kinds::FighterSprite* sprite = kinds::asFighterSprite(*draw.sprite);
     if (!sprite || draw.alpha <= 0) continue;
     const Outside by = outside(coverOf(draw), seen);
     const std::string picture =

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "art/fighters/portraits.h"
+#include "art/figures/portraits.h"
 #include "art/interface/catalogue.h"
 #include "art/interface/pictograms.h"
 #include "art/interface/sky.h"
