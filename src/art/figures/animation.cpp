@@ -208,46 +208,15 @@ Strike castOf(int special, Delivery delivery, core::Look look) {
   if (special == 3) return {carried(crouch, manner), carried(release, manner), {}};
 
   const double aim = aimOf(special);
-  const Vec2 ahead = turned({40, 0}, aim);
-  Pose shot{.hips = {0, 10},
-            .lean = 8 + aim * 0.35,
-            .twist = 0.7,
-            .nod = aim * 0.5,
-            .nearHand = ahead + across(ahead) * 0.06,
-            .farHand = ahead - across(ahead) * 0.16,
-            .nearFoot = {-28, 0},
-            .farFoot = {21, 0},
-            .nearGrip = palm,
-            .farGrip = palm,
-            .mood = shout,
-            .lift = 50,
-            .wrist = 0};
-  Pose gather{.hips = {-7, 9},
-              .lean = -10,
-              .twist = -0.3,
-              .nod = aim * 0.3,
-              .nearHand = {-24, -24},
-              .farHand = ahead * 0.8,
-              .nearGrip = open,
-              .farGrip = open,
-              .lift = 20};
-  if (delivery == Delivery::thrown) {
-    shot.twist = 1;
-    shot.nearGrip = open;
-    shot.farHand = {-24, 14};
-  } else {
-    // A beam is drawn back like a bowstring.
-    gather.nearHand = {-6, 17};
-    gather.farGrip = palm;
-  }
   // A beam's line is fitted to the hands afterwards, and a bent body would throw it off.
-  shot = carried(shot, manner, delivery == Delivery::beam ? 0.25 : 0.6);
+  const Pose shot = carried(castRelease(aim, delivery), manner, delivery == Delivery::beam ? 0.25 : 0.6);
   // The wind-up leans toward the fighter's own way of gathering power; the aiming hand stays where it points.
+  const Pose aimed = castWindUp(aim, delivery);
   Pose own = gatherings[manner.gathering];
-  own.farHand = gather.farHand;
-  own.farGrip = gather.farGrip;
-  own.nod = gather.nod;
-  gather = carried(blend(gather, own, 0.4), manner, 0.8);
+  own.farHand = aimed.farHand;
+  own.farGrip = aimed.farGrip;
+  own.nod = aimed.nod;
+  const Pose gather = carried(blend(aimed, own, 0.4), manner, 0.8);
   if (special == 0) return {aloft(gather), aloft(shot), {}};
   return {gather, shot, {}};
 }
