@@ -1,17 +1,35 @@
 #include "art/figures/costumes/wardrobe.h"
 
+#include "engine/keyed.h"
+
 namespace art::figures {
 
 const Costume& costumeOf(core::Look look) {
-  // In the order of `core::Character`.
-  static constexpr std::array<Costume (*)(int), core::characterCount> tailors{
-      tavlo,   pemric, tescan, selmic, gorvath, ithran,    vexa,     faldor, arkel,
-      hestrel, ulrem,  quorin, olvane, plom,    dravikTKV, tavloTKV, dravik, pemricteen};
+  static constexpr engine::ByKey<core::Character, Costume (*)(int)> tailors{{
+      {core::Character::Tavlo, tavlo},
+      {core::Character::Pemric, pemric},
+      {core::Character::Tescan, tescan},
+      {core::Character::Selmic, selmic},
+      {core::Character::Gorvath, gorvath},
+      {core::Character::Ithran, ithran},
+      {core::Character::Vexa, vexa},
+      {core::Character::Faldor, faldor},
+      {core::Character::Arkel, arkel},
+      {core::Character::Hestrel, hestrel},
+      {core::Character::Ulrem, ulrem},
+      {core::Character::Quorin, quorin},
+      {core::Character::Olvane, olvane},
+      {core::Character::Plom, plom},
+      {core::Character::DravikTKV, dravikTKV},
+      {core::Character::TavloTKV, tavloTKV},
+      {core::Character::Dravik, dravik},
+      {core::Character::Pemricteen, pemricteen},
+  }};
   static const auto costumes = [] {
     std::array<Costume, core::looks.size()> all;
     for (const core::LookInfo& info : core::looks) {
       Costume& costume = all[static_cast<int>(info.look)];
-      costume = tailors[static_cast<int>(info.character)](info.form);
+      costume = tailors[info.character](info.form);
       costume.form = info.form;
     }
     return all;
