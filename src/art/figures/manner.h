@@ -4,7 +4,8 @@
 
 namespace art::figures {
 
-// Each way names its last value `last`, so that a table with a row for each of them knows how many it holds.
+// Each way that picks a row of a table names its last value `last`: its table (`engine::ByKey`) does not compile while
+// a way up to `last` or one added after it has no row of its own, or while a row stands out of its place.
 
 /// How a fighter flies: sideways, and how it hangs in the air.
 enum class Flight {
