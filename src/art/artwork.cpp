@@ -1,7 +1,7 @@
 #include "art/artwork.h"
 
 #include "art/effects/effects.h"
-#include "art/fighters/fighters.h"
+#include "art/figures/figures.h"
 #include "art/interface/interface.h"
 #include "art/stages/stages.h"
 
@@ -15,14 +15,14 @@ std::optional<Artwork> findArtwork(const engine::Sprite& sprite) {
 }
 
 Artwork asDrawn(Artwork artwork, const engine::SpriteDraw& draw) {
-  if (draw.clear.any() && artwork.paintClear) {
-    artwork.paint = [paint = std::move(artwork.paintClear), airborne = draw.airborne, clear = draw.clear](
-                        cairo_t* cr, int picture) { paint(cr, picture, airborne, clear); };
+  if (draw.clearance.limited() && artwork.paintKept) {
+    artwork.paint = [paint = std::move(artwork.paintKept), airborne = draw.airborne, clearance = draw.clearance](
+                        cairo_t* cr, int picture) { paint(cr, picture, airborne, clearance); };
   } else if (draw.airborne && artwork.paintAirborne) {
     artwork.paint = std::move(artwork.paintAirborne);
   }
   artwork.paintAirborne = nullptr;
-  artwork.paintClear = nullptr;
+  artwork.paintKept = nullptr;
   return artwork;
 }
 

@@ -20,7 +20,7 @@ struct Artwork {
   /// Paints a picture as it looks while the sprite's instance is off the ground, if that differs.
   std::function<void(cairo_t*, int picture)> paintAirborne;
   /// Paints a picture kept inside the room that a draw's clearance leaves, on the ground or off it, if that differs.
-  std::function<void(cairo_t*, int picture, bool airborne, engine::Clearance)> paintClear;
+  std::function<void(cairo_t*, int picture, bool airborne, engine::Clearance)> paintKept;
 };
 
 /// The artwork with the painting that the draw asks for: kept inside the view, off the ground or plain.

@@ -37,7 +37,7 @@ inline constexpr double transformCost = 100;
 enum class HeightBand { above, level, below, none };
 
 /// The fighter record, the same for all three controllers, and the small vocabulary that state routines are written
-/// in. The frame step and the timer handlers are added in src/fighters.
+/// in. The frame step and the timer handlers are added in src/kinds.
 class Fighter : public engine::Instance, public InputFlags {
  public:
   static constexpr double run_speed = 5;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/keyed.h"
 #include "engine/sprite.h"
 
 // The sprites that every fight uses. Those of the moves and of the fighters themselves stand beside their tables.
@@ -38,17 +39,27 @@ inline constexpr std::array fightSprites{&sKiBlast1,  &sKiBlast2,   &sHit,      
                                          &sRound1,    &sRound2,     &sRound3,   &sWin,        &sLose,
                                          &sprNumber1, &sHealthTrim, &sKiTrim,   &sShadow};
 
+/// The stages, in the order in which the select rooms offer them.
+// clang-format off
+enum class Stage {
+  cloudTerrace, windmillMeadow, lighthouseRock, basaltForge, observatory, glacierBridge, autumnShrine, airshipDeck,
+  stormSummit,
+  last = stormSummit,
+};
+// clang-format on
+inline constexpr int stageCount = static_cast<int>(Stage::last) + 1;
+
 /// The stages' backgrounds, painted in room coordinates.
-inline constexpr std::array<engine::Sprite, 9> stageBackgrounds{{
-    {"bgCloudTerrace"},
-    {"bgWindmillMeadow"},
-    {"bgLighthouseRock"},
-    {"bgBasaltForge"},
-    {"bgObservatory"},
-    {"bgGlacierBridge"},
-    {"bgAutumnShrine"},
-    {"bgAirshipDeck"},
-    {"bgStormSummit"},
+inline constexpr engine::ByKey<Stage, engine::Sprite> stageBackgrounds{{
+    {Stage::cloudTerrace, {"bgCloudTerrace"}},
+    {Stage::windmillMeadow, {"bgWindmillMeadow"}},
+    {Stage::lighthouseRock, {"bgLighthouseRock"}},
+    {Stage::basaltForge, {"bgBasaltForge"}},
+    {Stage::observatory, {"bgObservatory"}},
+    {Stage::glacierBridge, {"bgGlacierBridge"}},
+    {Stage::autumnShrine, {"bgAutumnShrine"}},
+    {Stage::airshipDeck, {"bgAirshipDeck"}},
+    {Stage::stormSummit, {"bgStormSummit"}},
 }};
 
 }  // namespace core

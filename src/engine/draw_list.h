@@ -31,7 +31,8 @@ struct Clearance {
   int top = open;
   int bottom = open;
 
-  constexpr bool any() const { return left < open || right < open || top < open || bottom < open; }
+  /// Whether the view leaves some side less room than `open`.
+  constexpr bool limited() const { return left < open || right < open || top < open || bottom < open; }
   /// Whether a picture that covers the box keeps inside.
   constexpr bool admits(const Box& cover) const {
     return (left == open || cover.left >= -left * step) && (right == open || cover.right <= right * step) &&
@@ -50,7 +51,7 @@ struct SpriteDraw {
   double angle = 0;       ///< Degrees counterclockwise.
   double alpha = 1;       ///< Values above 1 draw opaque.
   bool airborne = false;  ///< Off the ground, for pictures that look different there.
-  Clearance clear{};      ///< For pictures that keep inside the view.
+  Clearance clearance{};  ///< For pictures that keep inside the view.
 };
 
 /// The room that the view leaves a sprite drawn unturned. Each side is rounded down to whole steps, so that a picture

@@ -1,9 +1,9 @@
 #include "core/director.h"
 #include "core/sounds.h"
-#include "fighters/fighters.h"
 #include "frontend/advertising.h"
 #include "frontend/rooms.h"
 #include "frontend/touch_pad.h"
+#include "kinds/frame_step.h"
 
 namespace frontend {
 namespace {
@@ -17,8 +17,8 @@ void startMusic(const core::Context& context) {
 
 const core::Fighter& stageRound(const core::Context& context, const core::FighterKind& opponent) {
   core::Fight& fight = context.world.create<core::Director>(context).fight;
-  fighters::createFighter(fight, *context.globals.player1Character);
-  fighters::createFighter(fight, opponent);
+  kinds::createFighter(fight, *context.globals.player1Character);
+  kinds::createFighter(fight, opponent);
   startMusic(context);
   return *fight.player1;
 }

@@ -36,7 +36,8 @@ void beginMode(const core::Context& context, engine::RoomId modeCode) {
 }
 
 void chooseStageAndMusic(const core::Context& context, int stage, int music) {
-  context.world.setBackground(context.globals.room_behind_pause, core::stageBackgrounds[stage]);
+  context.world.setBackground(context.globals.room_behind_pause,
+                              core::stageBackgrounds[static_cast<core::Stage>(stage)]);
   context.globals.musicRoom = core::fightMusic[music];
 }
 

@@ -35,7 +35,7 @@ std::vector<engine::RoomDefinition> roomTable(const core::Context& context, cons
     const layout::SelectRoom& room = *std::ranges::find(layout::selectRooms, id, &layout::SelectRoom::id);
     rooms[id] = {name, layout::selectRoom, room.backdrop, [&context, &room] { enterSelectRoom(context, room); }};
   };
-  const engine::Sprite* stage = &core::stageBackgrounds.front();
+  const engine::Sprite* stage = &core::stageBackgrounds[core::Stage{}];
 
   rooms[rm_menu] = {"rm_menu", menuRoom, nullptr, with(startUp)};
   rooms[MainMenu] = {"MainMenu", menuRoom, &bgMainMenu, [&] { enterMainMenu(context, openPage); }};

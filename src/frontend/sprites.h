@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/roster.h"
+#include "core/sprites.h"
 #include "engine/sprite.h"
 
 namespace frontend {
@@ -66,8 +67,8 @@ inline constexpr engine::Sprite sSelectTag{"sSelectTag", 3};  ///< Side 1, side 
 inline constexpr engine::Sprite sNamePlate{"sNamePlate", 2};
 inline constexpr engine::Sprite sPickedStamp{"sPickedStamp", 2};
 inline constexpr engine::Sprite Music{"Music", 4};
-inline constexpr engine::Sprite Stage{"Stage", 9};
-inline constexpr engine::Sprite sStageName{"sStageName", 9};
+inline constexpr engine::Sprite Stage{"Stage", core::stageCount};
+inline constexpr engine::Sprite sStageName{"sStageName", core::stageCount};
 
 // Glyphs.
 inline constexpr engine::Sprite XboxOne_A{"XboxOne_A"};
@@ -161,17 +162,16 @@ inline constexpr std::array<Likeness, core::characterCount> likenesses{{
     {core::Character::Quorin, {"QuorinFace", 1, faceShape}, {"QuorinPortrait"}},
 }};
 
-/// In the order of `core::stageBackgrounds`.
-inline constexpr std::array<engine::Sprite, 9> stagePreviews{{
-    {"sCloudTerracePreview"},
-    {"sWindmillMeadowPreview"},
-    {"sLighthouseRockPreview"},
-    {"sBasaltForgePreview"},
-    {"sObservatoryPreview"},
-    {"sGlacierBridgePreview"},
-    {"sAutumnShrinePreview"},
-    {"sAirshipDeckPreview"},
-    {"sStormSummitPreview"},
+inline constexpr engine::ByKey<core::Stage, engine::Sprite> stagePreviews{{
+    {core::Stage::cloudTerrace, {"sCloudTerracePreview"}},
+    {core::Stage::windmillMeadow, {"sWindmillMeadowPreview"}},
+    {core::Stage::lighthouseRock, {"sLighthouseRockPreview"}},
+    {core::Stage::basaltForge, {"sBasaltForgePreview"}},
+    {core::Stage::observatory, {"sObservatoryPreview"}},
+    {core::Stage::glacierBridge, {"sGlacierBridgePreview"}},
+    {core::Stage::autumnShrine, {"sAutumnShrinePreview"}},
+    {core::Stage::airshipDeck, {"sAirshipDeckPreview"}},
+    {core::Stage::stormSummit, {"sStormSummitPreview"}},
 }};
 
 /// Every sprite of this file.

@@ -43,11 +43,11 @@ class PictureCache {
   const Entry& get(const Draw& draw) {
     if constexpr (std::is_same_v<Draw, engine::SpriteDraw>) {
       // A picture that keeps inside the view by itself is the plain one.
-      if (draw.clear.any()) {
+      if (draw.clearance.limited()) {
         engine::SpriteDraw plain = draw;
-        plain.clear = {};
+        plain.clearance = {};
         const Entry& entry = get(plain);
-        if (!entry.picture || draw.clear.admits(coverOf(entry))) return entry;
+        if (!entry.picture || draw.clearance.admits(coverOf(entry))) return entry;
       }
     }
     Subject subject = subjectOf(draw);

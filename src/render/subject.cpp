@@ -23,7 +23,7 @@ art::Image paintInDetail(art::Artwork artwork, int picture, double detail) {
 }  // namespace
 
 Subject subjectOf(const engine::SpriteDraw& draw) {
-  return {.sprite = draw.sprite, .picture = draw.picture, .airborne = draw.airborne, .clear = draw.clear};
+  return {.sprite = draw.sprite, .picture = draw.picture, .airborne = draw.airborne, .clearance = draw.clearance};
 }
 
 Subject subjectOf(const engine::BoxDraw& draw) {

@@ -17,7 +17,7 @@ struct Subject {
   const engine::Sprite* sprite = nullptr;
   int picture = 0;
   bool airborne = false;
-  engine::Clearance clear{};
+  engine::Clearance clearance{};
   std::uint32_t colour = 0;
   std::optional<std::string> text;
   double textSize = 0;

@@ -4,8 +4,8 @@
 
 #include "art/image.h"
 #include "core/sprites.h"
-#include "fighters/sprites.h"
 #include "frontend/sprites.h"
+#include "kinds/sprites.h"
 #include "moves/sprites.h"
 
 namespace art {
@@ -16,7 +16,7 @@ std::vector<const engine::Sprite*> everySprite() {
   const auto add = [&](const auto& more) { sprites.insert(sprites.end(), more.begin(), more.end()); };
   add(core::fightSprites);
   add(moves::specialSprites);
-  add(fighters::allFighterSprites());
+  add(kinds::allFighterSprites());
   for (const engine::Sprite& stage : core::stageBackgrounds) sprites.push_back(&stage);
   return sprites;
 }

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "art/fighters/animation.h"
+#include "art/figures/animation.h"
 #include "art/image.h"
 #include "core/sprites.h"
 #include "moves/casting.h"
@@ -94,7 +94,7 @@ std::optional<int> findGap(support::Casting& play, render::Compositor& composito
 
 /// From the caster's wrists, as they are painted, to where the beam's flare is drawn.
 double flareDistance(support::Casting& play, int direction) {
-  const fighters::FighterSprite* sprite = fighters::asFighterSprite(*play.self().sprite);
+  const kinds::FighterSprite* sprite = kinds::asFighterSprite(*play.self().sprite);
   if (sprite == nullptr) throw std::runtime_error("the caster is not shown");
   const art::figures::Shot shot = art::figures::shotOf(*sprite, 0);
   const art::figures::Skeleton body = fit(shot.pose, art::figures::costumeOf(shot.look).build);

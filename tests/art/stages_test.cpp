@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <vector>
 
 #include "art/image.h"
 #include "core/sprites.h"
@@ -16,6 +18,17 @@ TEST(StageArt, BackgroundsAndPreviewsLeaveNoPixelBare) {
       EXPECT_EQ(std::ranges::count_if(image.pixels, [](std::uint32_t pixel) { return pixel >> 24 != 0xff; }), 0)
           << sprite.name;
     }
+  }
+}
+
+// A painter in the wrong row would show one stage twice, in its preview as in the fight.
+TEST(StageArt, EveryStageIsPaintedAsItself) {
+  std::set<std::vector<std::uint32_t>> seen;
+  for (int index = 0; index < core::stageCount; ++index) {
+    const auto stage = static_cast<core::Stage>(index);
+    const engine::Sprite& preview = frontend::stagePreviews[stage];
+    EXPECT_TRUE(seen.insert(art::render(art::findArtwork(preview).value_or(art::Artwork{}), 0).pixels).second)
+        << preview.name;
   }
 }
 

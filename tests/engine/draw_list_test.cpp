@@ -25,7 +25,7 @@ TEST(Clearance, CountsTheViewsRoomInWholeStepsOnTheSidesOfTheUnmirroredPicture) 
     const Clearance clear = clearanceIn(seen, {.position = each.position, .scale = each.scale});
     EXPECT_EQ(clear, each.expected) << each.position.x << ", " << each.position.y << " at scale " << each.scale.x;
   }
-  EXPECT_FALSE(Clearance{}.any());
+  EXPECT_FALSE(Clearance{}.limited());
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "core/screen_shake.h"
 #include "core/states/shared_states.h"
-#include "fighters/computer/decisions.h"
+#include "kinds/computer/decisions.h"
 #include "moves/aura.h"
 #include "moves/casting.h"
 #include "moves/charge.h"
@@ -126,7 +126,7 @@ TEST(ComputerCharge, EveryChargeEndsAsTheWrittenDecisionSays) {
       self.grounded = row[2] == "ground";
       foe.grounded = row[3] == "ground";
       foe.moveTo(self.position() + engine::Vec2{core::bodyBox.width() + row.real(0), row.real(4)});
-      fighters::decide(self, core::chargeTimer);
+      kinds::decide(self, core::chargeTimer);
       const std::string& next = row[5];
       const std::string at = "computer_charge_ends.txt:" + std::to_string(row.line) + " " +
                              std::string(self.kind().name) + " form " + std::to_string(look.form);

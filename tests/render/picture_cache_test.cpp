@@ -32,7 +32,7 @@ class PictureCache : public testing::Test {
                 return art::Artwork{.bounds = {-128, -128, 128, 128},
                                     .paint = [](cairo_t*, int) {},
                                     .opaque = true,
-                                    .paintClear = [](cairo_t*, int, bool, engine::Clearance) {}};
+                                    .paintKept = [](cairo_t*, int, bool, engine::Clearance) {}};
               }};
 
  private:
@@ -69,7 +69,7 @@ TEST_F(PictureCache, APictureThatKeepsInsideTheViewByItselfIsThePlainOne) {
   static constexpr engine::Sprite sprite{"sprite", 1};
   // The picture reaches 128 from its origin every way: 16 steps.
   const auto shown = [&](engine::Clearance clear) {
-    return &cache.get(engine::SpriteDraw{.sprite = &sprite, .clear = clear});
+    return &cache.get(engine::SpriteDraw{.sprite = &sprite, .clearance = clear});
   };
   const auto* plain = shown({});
   EXPECT_EQ(shown({.left = 16, .right = 16, .top = 16, .bottom = 16}), plain) << "exactly as far as the room";

@@ -16,7 +16,7 @@ void Sparring::startMatch(int number) {
   };
   constexpr engine::RoomId room = core::room::Fight_SimpleMatch;
   game_.startFight(room, kind(number, Controller::side1), &kind(number + 7, Controller::computer));
-  game_.world().setBackground(room, core::stageBackgrounds[number % core::stageBackgrounds.size()]);
+  game_.world().setBackground(room, core::stageBackgrounds[static_cast<core::Stage>(number % core::stageCount)]);
 }
 
 void Sparring::startTournament() {

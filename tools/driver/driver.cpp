@@ -9,7 +9,7 @@
 #include "core/states/shared_states.h"
 #include "driver/trace.h"
 #include "driver/words.h"
-#include "fighters/fighters.h"
+#include "kinds/frame_step.h"
 #include "moves/move_states.h"
 
 namespace driver {
@@ -77,7 +77,7 @@ void setField(core::Fighter& fighter, std::string_view field, Words& words) {
     fighter.form = integer(fighter.formMax);
   } else if (field == "state") {
     const core::StateIndex state = readState(words);
-    if (!fighters::canRun(fighter, state)) throw BadLine("this fighter has no state " + std::to_string(state));
+    if (!kinds::canRun(fighter, state)) throw BadLine("this fighter has no state " + std::to_string(state));
     fighter.state = state;
   } else if (field == "action") {
     fighter.action = static_cast<core::Pose>(integer(core::poseCount - 1));

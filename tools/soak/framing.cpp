@@ -11,14 +11,14 @@
 #include "art/image.h"
 #include "art/paint.h"
 #include "core/fighter.h"
-#include "fighters/sprites.h"
+#include "kinds/sprites.h"
 #include "render/placement.h"
 #include "watchdog.h"
 
 namespace soak {
 namespace {
 
-using fighters::Role;
+using kinds::Role;
 
 /// No figure leaves the view by more than this.
 constexpr double mostOutside = 24;
@@ -63,7 +63,7 @@ engine::Box inkOf(const art::Artwork& artwork, int picture) {
 /// where its arms cannot reach them, so on each axis the edge that has moved the furthest tells.
 engine::Vec2 movedOf(const art::Artwork& artwork, const engine::SpriteDraw& draw) {
   engine::SpriteDraw plain = draw;
-  plain.clear = {};
+  plain.clearance = {};
   const engine::Box from = inkOf(art::asDrawn(artwork, plain), draw.picture);
   const engine::Box to = inkOf(art::asDrawn(artwork, draw), draw.picture);
   const auto furthest = [](double one, double other) { return std::abs(one) >= std::abs(other) ? one : other; };
@@ -77,7 +77,7 @@ Painted painted(const engine::SpriteDraw& draw) {
   const std::optional<art::Artwork> artwork = art::findArtwork(*draw.sprite);
   if (!artwork) return {};
   return {paintedCover(art::asDrawn(*artwork, draw), draw.picture),
-          draw.clear.any() ? movedOf(*artwork, draw) : engine::Vec2{}};
+          draw.clearance.limited() ? movedOf(*artwork, draw) : engine::Vec2{}};
 }
 
 /// The covers that every run has found so far, shared by the soak's threads.
@@ -148,7 +148,7 @@ std::string percent(long long part, long long whole) {
 
 /// A beam caster's hands stay where the game makes the beam, and what they hold may be cut off with it. The rest of the
 /// figure, the head with it, moves as far as a picture that did not keep its hands would.
-bool castsBeam(const fighters::FighterSprite& sprite) {
+bool castsBeam(const kinds::FighterSprite& sprite) {
   return sprite.delivery == moves::Delivery::beam;
 }
 
@@ -240,7 +240,7 @@ std::string Displacement::line() const {
 }
 
 const Painted& FramingMeter::paintedOf(const engine::SpriteDraw& draw) {
-  const Shown shown{draw.sprite, draw.picture, draw.airborne, draw.clear};
+  const Shown shown{draw.sprite, draw.picture, draw.airborne, draw.clearance};
   auto found = covers_.find(shown);
   if (found == covers_.end()) found = covers_.emplace(shown, sharedCovers().find(shown, draw)).first;
   return found->second;
@@ -249,9 +249,9 @@ const Painted& FramingMeter::paintedOf(const engine::SpriteDraw& draw) {
 const Painted& FramingMeter::shownOf(const engine::SpriteDraw& draw) {
   // As the renderer picks: a picture that keeps inside the view by itself is the plain one.
   engine::SpriteDraw plain = draw;
-  plain.clear = {};
+  plain.clearance = {};
   const Painted& painted = paintedOf(plain);
-  return draw.clear.admits(painted.cover) ? painted : paintedOf(draw);
+  return draw.clearance.admits(painted.cover) ? painted : paintedOf(draw);
 }
 
 void FramingMeter::measure(const core::Director& director) {
@@ -264,7 +264,7 @@ void FramingMeter::measure(const core::Director& director) {
     fighter->draw(layer);
     if (layer.empty()) continue;
     const auto& draw = std::get<engine::SpriteDraw>(layer.front());
-    const fighters::FighterSprite* sprite = fighters::asFighterSprite(*draw.sprite);
+    const kinds::FighterSprite* sprite = kinds::asFighterSprite(*draw.sprite);
     if (!sprite || draw.alpha <= 0) continue;
     const Painted& shown = shownOf(draw);
     const engine::Box& cover = shown.cover;

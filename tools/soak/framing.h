@@ -83,7 +83,7 @@ class FramingMeter {
     const engine::Sprite* sprite;
     int picture;
     bool airborne;
-    engine::Clearance clear;
+    engine::Clearance clearance;
     // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 in the generated comparisons for a pointer.
     friend auto operator<=>(const Shown&, const Shown&) = default;
   };

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "art/artwork.h"
-#include "fighters/fighters.h"
+#include "kinds/frame_step.h"
 #include "moves/move_states.h"
 
 namespace soak {
@@ -82,7 +82,7 @@ void Watchdog::checkFighter(const core::Fighter& fighter, FighterWatch& watch) {
   checkFinite(fighter);
   const std::string_view name = fighter.kind().name;
   require(!core::touchesWall(fighter.body()), " is inside a wall", name);
-  require(fighters::canRun(fighter, fighter.state), " is in a state that it does not have", name);
+  require(kinds::canRun(fighter, fighter.state), " is in a state that it does not have", name);
   statesSeen_.set(fighter.state);
 
   // Random play moves a human every few seconds. The computer may wait for as long as the player keeps out of reach.

@@ -1,7 +1,7 @@
 #include <array>
 #include <cmath>
 
-#include "art/fighters/portraits.h"
+#include "art/figures/portraits.h"
 #include "art/interface/catalogue.h"
 #include "art/interface/sky.h"
 #include "art/interface/style.h"
@@ -38,17 +38,17 @@ void paintLogo(cairo_t* cr) {
 
 struct Guardian {
   core::Look look;
-  fighters::Role role;
+  kinds::Role role;
   Vec2 feet;     ///< From the middle of the ring.
   double scale;  ///< A negative one faces left.
 };
 
 /// From far to near.
 constexpr std::array<Guardian, 4> guardians{{
-    {core::Look::Vexa, fighters::Role::Fly, {-110, -262}, 1.35},
-    {core::Look::Hestrel, fighters::Role::Combo3Attack2, {110, -276}, -1.35},
-    {core::Look::Gorvath, fighters::Role::Block, {132, 4}, -2.05},
-    {core::Look::Tavlo, fighters::Role::Combo1Attack2, {-112, 10}, 2.1},
+    {core::Look::Vexa, kinds::Role::Fly, {-110, -262}, 1.35},
+    {core::Look::Hestrel, kinds::Role::Combo3Attack2, {110, -276}, -1.35},
+    {core::Look::Gorvath, kinds::Role::Block, {132, 4}, -2.05},
+    {core::Look::Tavlo, kinds::Role::Combo1Attack2, {-112, 10}, 2.1},
 }};
 
 void paintGuardians(cairo_t* cr) {

@@ -77,8 +77,8 @@ void paintCongratsExit(cairo_t* cr) {
   label(cr, "MAIN MENU", {}, entrySize, white);
 }
 
-/// A round sign with the name of the page beside it, on a pill as long as the longest name needs, that the pointer
-/// can press anywhere.
+/// A round sign with the name of the page beside it, on a pill of one length for every page, out to the right end of
+/// `socialShape`, that the pointer can press anywhere.
 Artwork socialButton(pictogram::Paint sign, std::string_view name) {
   constexpr Vec2 nameAt{31, 0};
   constexpr double nameSize = 19;

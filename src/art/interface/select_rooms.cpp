@@ -1,6 +1,6 @@
 #include <array>
 
-#include "art/fighters/portraits.h"
+#include "art/figures/portraits.h"
 #include "art/interface/catalogue.h"
 #include "art/interface/pictograms.h"
 #include "art/interface/sky.h"
@@ -15,9 +15,17 @@ using layout::SelectRoom;
 
 constexpr Box chooserBox = around(55, 9.5);
 
-constexpr std::array<std::string_view, 9> stageNames{"Cloud Terrace", "Windmill Meadow", "Lighthouse Rock",
-                                                     "Basalt Forge",  "Observatory",     "Glacier Bridge",
-                                                     "Autumn Shrine", "Airship Deck",    "Storm Summit"};
+constexpr engine::ByKey<core::Stage, std::string_view> stageNames{{
+    {core::Stage::cloudTerrace, "Cloud Terrace"},
+    {core::Stage::windmillMeadow, "Windmill Meadow"},
+    {core::Stage::lighthouseRock, "Lighthouse Rock"},
+    {core::Stage::basaltForge, "Basalt Forge"},
+    {core::Stage::observatory, "Observatory"},
+    {core::Stage::glacierBridge, "Glacier Bridge"},
+    {core::Stage::autumnShrine, "Autumn Shrine"},
+    {core::Stage::airshipDeck, "Airship Deck"},
+    {core::Stage::stormSummit, "Storm Summit"},
+}};
 
 constexpr std::array<std::string_view, 4> trackNames{"Open Sky", "Paper Lanterns", "Deck Dance", "Storm Summit"};
 
@@ -176,7 +184,7 @@ void paintChooser(cairo_t* cr, std::string_view name, int chosen, int count) {
 }
 
 void paintStageChooser(cairo_t* cr, int stage) {
-  paintChooser(cr, stageNames[stage], stage, frontend::Stage.pictures);
+  paintChooser(cr, stageNames[static_cast<core::Stage>(stage)], stage, frontend::Stage.pictures);
 }
 
 void paintMusicChooser(cairo_t* cr, int track) {

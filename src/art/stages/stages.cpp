@@ -1,7 +1,5 @@
 #include "art/stages/stages.h"
 
-#include <array>
-
 #include "art/stages/painters.h"
 #include "core/sprites.h"
 #include "frontend/sprites.h"
@@ -11,12 +9,17 @@ namespace {
 
 using Painter = void (*)(cairo_t*);
 
-/// In the order of `core::stageBackgrounds`.
-constexpr std::array painters{
-    paintCloudTerrace,  paintWindmillMeadow, paintLighthouseRock, paintBasaltForge, paintObservatory,
-    paintGlacierBridge, paintAutumnShrine,   paintAirshipDeck,    paintStormSummit,
-};
-static_assert(painters.size() == core::stageBackgrounds.size() && painters.size() == frontend::stagePreviews.size());
+constexpr engine::ByKey<core::Stage, Painter> painters{{
+    {core::Stage::cloudTerrace, paintCloudTerrace},
+    {core::Stage::windmillMeadow, paintWindmillMeadow},
+    {core::Stage::lighthouseRock, paintLighthouseRock},
+    {core::Stage::basaltForge, paintBasaltForge},
+    {core::Stage::observatory, paintObservatory},
+    {core::Stage::glacierBridge, paintGlacierBridge},
+    {core::Stage::autumnShrine, paintAutumnShrine},
+    {core::Stage::airshipDeck, paintAirshipDeck},
+    {core::Stage::stormSummit, paintStormSummit},
+}};
 
 Artwork backgroundArtwork(Painter paint) {
   return {.bounds = scene, .paint = [paint](cairo_t* cr, int /*picture*/) { paint(cr); }, .opaque = true};
@@ -36,7 +39,8 @@ Artwork previewArtwork(Painter paint) {
 }  // namespace
 
 std::optional<Artwork> findArtwork(const engine::Sprite& sprite) {
-  for (std::size_t stage = 0; stage < painters.size(); ++stage) {
+  for (int index = 0; index < core::stageCount; ++index) {
+    const auto stage = static_cast<core::Stage>(index);
     if (&sprite == &core::stageBackgrounds[stage]) return backgroundArtwork(painters[stage]);
     if (&sprite == &frontend::stagePreviews[stage]) return previewArtwork(painters[stage]);
   }

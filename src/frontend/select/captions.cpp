@@ -23,7 +23,8 @@ void drawNamePlate(engine::Layer& layer, const Marked& marked, engine::Vec2 plat
   const int side = sideOf(marked.controller);
   layer.emplace_back(engine::SpriteDraw{&sNamePlate, side, plate});
   const std::string_view name = marked.choice.slot ? core::nameOf(marked.choice.slot->likeness.character) : "? ? ?";
-  // The tick stands on the plate's outer end, and a long name steps aside from it.
+  // Once the fighter is picked, the tick stands on one end of the plate and the name, long or short, moves 8 units
+  // away from it.
   const double aside = marked.choice.picked ? (side == 0 ? 8 : -8) : 0;
   layer.emplace_back(engine::TextDraw{std::string(name), plate + engine::Vec2{aside, 0}, 15});
   if (marked.choice.picked) layer.emplace_back(engine::SpriteDraw{&sPickedStamp, side, plate});
@@ -56,7 +57,7 @@ SelectCaptions::SelectCaptions(const core::Context& inContext, const layout::Sel
 
 void SelectCaptions::draw(engine::Layer& layer) const {
   layer.emplace_back(engine::TextDraw{prompt(), room_.prompt, 12, captionGold});
-  layer.emplace_back(engine::SpriteDraw{&stagePreviews[cursor1_.stage()], 0, room_.preview});
+  layer.emplace_back(engine::SpriteDraw{&stagePreviews[static_cast<core::Stage>(cursor1_.stage())], 0, room_.preview});
   if (!room_.forPointer) layer.emplace_back(engine::SpriteDraw{&sStageName, cursor1_.stage(), room_.stageChooser});
 
   const Marked side1{cursor1_.own(), core::Controller::side1};
