@@ -20,7 +20,8 @@ void Input::beginFrame(const InputSnapshot& snapshot, std::span<const TouchRegio
   keysBefore_ = keys_;
   pointerDownBefore_ = now_.pointerDown;
   for (int slot = 0; slot < padSlots; ++slot) padButtonsBefore_[slot] = now_.pads[slot].buttons;
-  const bool pressedAny = anyPressed(now_, snapshot);
+  // Only a player who has touched the screen is watched for other play.
+  const bool playedOffTouch = everTouched_ && !framesPlayedOffTouch_ && anyPressed(now_, snapshot);
 
   now_ = snapshot;
   keys_ = snapshot.keys;
@@ -42,7 +43,7 @@ void Input::beginFrame(const InputSnapshot& snapshot, std::span<const TouchRegio
     framesPlayedOffTouch_.reset();
   } else if (framesPlayedOffTouch_) {
     if (*framesPlayedOffTouch_ < std::numeric_limits<int>::max()) ++*framesPlayedOffTouch_;
-  } else if (everTouched_ && pressedAny) {
+  } else if (playedOffTouch) {
     framesPlayedOffTouch_ = 0;
   }
 }
