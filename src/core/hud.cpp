@@ -157,23 +157,17 @@ void drawPanel(Layer& overlay, const Panel& panel, const Fighter& fighter, const
 void drawHud(const Director& director, Layer& overlay) {
   const Fight& fight = director.fight;
   const Figures figures = figuresOnOverlay(fight);
-  const auto drawBanner = [&](const engine::Sprite& banner, double halfWidth) {
-    constexpr Vec2 centre{320, 180};
-    constexpr double halfHeight = 33;
-    const double alpha =
-        std::min(director.transparence, 1.0) *
-        givingWay({centre.x - halfWidth, centre.y - halfHeight, centre.x + halfWidth, centre.y + halfHeight}, figures);
-    overlay.emplace_back(engine::SpriteDraw{.sprite = &banner, .position = centre, .angle = 1, .alpha = alpha});
+  // A banner says how the round stands: unlike the bars, it never gives way to a figure behind it.
+  const auto drawBanner = [&](const engine::Sprite& banner) {
+    overlay.emplace_back(engine::SpriteDraw{
+        .sprite = &banner, .position = {320, 180}, .angle = 1, .alpha = std::min(director.transparence, 1.0)});
   };
-  // The plates that bear the words; the feathers at their ends hide little.
-  constexpr double resultHalfWidth = 178;
-  constexpr double roundHalfWidth = 130;
-  if (director.player1Won) drawBanner(sWin, resultHalfWidth);
-  if (director.player2Won) drawBanner(sLose, resultHalfWidth);
+  if (director.player1Won) drawBanner(sWin);
+  if (director.player2Won) drawBanner(sLose);
   if (engine::less(director.transparence, 1)) {
-    if (fight.globals.round1) drawBanner(sRound1, roundHalfWidth);
-    if (fight.globals.round2) drawBanner(sRound2, roundHalfWidth);
-    if (fight.globals.round3) drawBanner(sRound3, roundHalfWidth);
+    if (fight.globals.round1) drawBanner(sRound1);
+    if (fight.globals.round2) drawBanner(sRound2);
+    if (fight.globals.round3) drawBanner(sRound3);
   }
   drawPanel(overlay, side1Panel, *fight.player1, figures);
   drawPanel(overlay, side2Panel, *fight.player2, figures);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -86,6 +87,9 @@ class Input {
 
   /// Whether a finger has touched the screen, or the pointer has worked a touch region, since the game began.
   bool everTouched() const { return everTouched_; }
+  /// For how many frames the keyboard or a pad has been played without a touch: counted from the first key or button
+  /// pressed after the last frame with a touch. None until then, and before the first touch.
+  std::optional<int> framesPlayedOffTouch() const { return framesPlayedOffTouch_; }
 
  private:
   InputSnapshot now_;
@@ -94,6 +98,7 @@ class Input {
   std::array<EnumSet<PadButton>, padSlots> padButtonsBefore_;
   bool pointerDownBefore_ = false;
   bool everTouched_ = false;
+  std::optional<int> framesPlayedOffTouch_;
 };
 
 }  // namespace engine

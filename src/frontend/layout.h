@@ -35,6 +35,8 @@ inline constexpr Line pauseMenu{{640, 226}, {0, 80}};
 inline constexpr Line controlsMenu{{290, 270}, {0, 100}};
 inline constexpr Line socialButtons{{606, 696}, {170, 0}};
 inline constexpr Line hints{{56, 696}, {150, 0}};
+/// Side 2's, where it steers a menu too.
+inline constexpr Line side2Hints{{874, 696}, {150, 0}};
 inline constexpr engine::Vec2 pauseHeading{640, 122};
 inline constexpr engine::Vec2 backButton{1200, 38};
 inline constexpr engine::Vec2 congratsExit{640, 566};

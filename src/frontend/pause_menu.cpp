@@ -125,7 +125,7 @@ void enterPauseMenu(const core::Context& context) {
   if (context.globals.musicRoom) context.world.audio.pause(*context.globals.musicRoom);
   context.world.create<Heading>(context);
   placePauseEntries(context);
-  placeHints(context, {&moveHint, &selectHint, &backHint});
+  placeMenuHints(context);
 }
 
 void enterControlsMenu(const core::Context& context) {
@@ -138,7 +138,7 @@ void enterControlsMenu(const core::Context& context) {
   add(objControlsOption_Controls, sControls2, PauseControls);
   add(objControlsOption_Specials, sSpecials, PauseControls2);
   add(objControlsOption_Back, sBack2, PauseMenu);
-  placeHints(context, {&moveHint, &selectHint, &backHint});
+  placeMenuHints(context);
 }
 
 }  // namespace frontend

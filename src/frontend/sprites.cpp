@@ -16,7 +16,7 @@ std::vector<const engine::Sprite*> allSprites() {
     &PS4_R2, &PS4_Right_Stick, &L1_R1, &Keyboard_Enter, &Keyboard_Esc, &Keyboard_H, &Keyboard_Space,
     &Keyboard_Backspace, &Keyboard_Black_R, &Keyboard_Black_T, &Keyboard_Black_Y, &Keyboard_Black_F,
     &Keyboard_Black_G, &Keyboard_Black_J, &Keyboard_Black_K, &Keyboard_Black_L, &Keyboard_Black_B, &Keyboard_Black_N,
-    &Keyboard_Black_M, &G_F, &Arrow_Left, &Arrow_Right, &sDirectionPad, &sKeysWS, &sKeysRT, &sLT_RT, &sL2_R2, &sPointer, &sTouchCross,
+    &Keyboard_Black_M, &G_F, &Arrow_Left, &Arrow_Right, &sDirectionPad, &sKeysWS, &sKeysUpDown, &sKeysWASD, &sArrowKeys, &sPadStart, &sKeysRT, &sLT_RT, &sL2_R2, &sPointer, &sTouchCross,
     &sTouchCharge, &sTouchTeleport, &sTouchTransform, &sTouchPunch, &sTouchGuard, &sTouchShoot, &sTouchSpecial1,
     &sTouchSpecial2, &sTouchSpecial3, &sTouchSpecial4, &sTouchPause,
   };

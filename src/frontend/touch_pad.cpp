@@ -1,6 +1,8 @@
 #include "frontend/touch_pad.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "core/controls.h"
 #include "frontend/sprites.h"
@@ -59,6 +61,17 @@ constexpr std::array<Icon, 12> icons{{
      [](const Fighter& f) { return f.hasKi(core::transformCost) && f.form < f.formMax; }},
 }};
 
+/// Until someone touches the screen the icons only hint that they are there, so that a fight played on keys or a pad
+/// reads clearly; they stay as faint while a pad steers side 1 and touches move nothing. A player who touched once
+/// and went on with keys or a pad gets the faint icons back after a while, and the next touch brings them back.
+double strengthOf(const engine::Input& input) {
+  if (!input.everTouched() || core::side1Device(input).isPad()) return TouchPad::unusedStrength;
+  const std::optional<int> offTouch = input.framesPlayedOffTouch();
+  if (!offTouch || *offTouch <= TouchPad::framesBeforeFading) return TouchPad::usedStrength;
+  const int fading = std::min(*offTouch - TouchPad::framesBeforeFading, TouchPad::framesOfFading);
+  return std::lerp(TouchPad::usedStrength, TouchPad::unusedStrength, double(fading) / TouchPad::framesOfFading);
+}
+
 }  // namespace
 
 TouchPad::TouchPad(engine::World& world, const Fighter& player) : Instance(objGamepadButon), player_(player) {
@@ -67,12 +80,8 @@ TouchPad::TouchPad(engine::World& world, const Fighter& player) : Instance(objGa
                                key_special2, key_special3,  key_special4, key_special1, key_pause};
 }
 
-/// Until someone touches the screen the icons only hint that they are there, so that a fight played on keys or a pad
-/// reads clearly; they stay as faint while a pad steers side 1 and touches move nothing.
 void TouchPad::drawOverlay(engine::Layer& overlay) const {
-  const engine::Input& input = player_.fight.world.input;
-  const bool inUse = input.everTouched() && !core::side1Device(input).isPad();
-  const double strength = inUse ? usedStrength : unusedStrength;
+  const double strength = strengthOf(player_.fight.world.input);
   for (const Icon& icon : icons) {
     if (!icon.shows || icon.shows(player_)) {
       overlay.emplace_back(

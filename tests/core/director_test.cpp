@@ -173,7 +173,7 @@ TEST_F(Rounds, BothFightersStayWholeInViewAtTheWallsAndTheCeiling) {
   }
 }
 
-TEST_F(Rounds, TheDisplayGivesWayToAFigureBehindItAndComesBack) {
+TEST_F(Rounds, TheBarsGiveWayToAFigureBehindThemAndComeBackButNoBannerDoes) {
   // The opacity of each draw of the sprite on the overlay, in painting order.
   const auto opacities = [&](const engine::Sprite& sprite) {
     std::vector<double> found;
@@ -203,9 +203,24 @@ TEST_F(Rounds, TheDisplayGivesWayToAFigureBehindItAndComesBack) {
   EXPECT_EQ(kiBar.back(), 1);
   EXPECT_THAT(opacities(sHealthTrim), ElementsAre(1, 1));
 
-  // A result banner stays for seconds, so it gives way too.
-  script("set p1.x 900; set p1.y 560; set p2.hp 0; run 1");
-  EXPECT_THAT(opacities(sWin), ElementsAre(testing::Lt(0.5)));
+  // A banner never gives way: neither a result banner, the whole time it stays, nor a round banner fading in, with
+  // both fighters right behind its middle, where the camera looks.
+  const auto behindTheMiddle = [&] {
+    for (Fighter* fighter : {&p1(), &p2()}) {
+      fighter->x = 944;
+      fighter->y = 600;
+    }
+    run();
+    ASSERT_TRUE(p1().body().contains(picture().view.centre()));
+  };
+  script("set p2.hp 0");
+  for (int frame = 0; frame < 60; ++frame) {
+    behindTheMiddle();
+    EXPECT_THAT(opacities(sWin), ElementsAre(std::min(director()->transparence, 1.0))) << "frame " << frame;
+  }
+  script("fight versus objTavlo1 objVexa2; run 50");
+  behindTheMiddle();
+  EXPECT_THAT(opacities(sRound1), ElementsAre(testing::DoubleNear(0.51, 1e-9)));
 }
 
 TEST_F(Rounds, KiPastTheMaximumKeepsOnlySide1sDigit) {

@@ -243,3 +243,33 @@ TEST(Bindings, EachColumnShowsTheDeviceItsSideWouldFightWith) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Select, LocalVersusShowsEachSideTheKeysThatMoveItsCursor) {
+  // The glyphs of each side's column of hints, from the top, by the device that the side picks with.
+  const auto columns = [](Menus& play) {
+    std::vector<engine::SpriteDraw> draws = play.draws();
+    std::erase_if(draws,
+                  [](const engine::SpriteDraw& draw) { return draw.position.x != 27 && draw.position.x != 566; });
+    std::ranges::sort(draws, {}, [](const engine::SpriteDraw& draw) {
+      return std::pair{draw.position.x, draw.position.y};
+    });
+    Names glyphs;
+    for (const engine::SpriteDraw& draw : draws) glyphs.emplace_back(draw.sprite->name);
+    return glyphs;
+  };
+  Menus play;
+  play.type("S S Enter");
+  ASSERT_EQ(play.room(), "Character_Select_LocalVS");
+  play.heard();
+  EXPECT_EQ(columns(play), (Names{"sKeysWASD", "Keyboard_Enter", "Keyboard_H", "Keyboard_Esc", "sArrowKeys",
+                                  "Keyboard_Space", "Keyboard_Backspace"}));
+  play.type("Left Down");
+  EXPECT_THAT(play.heard(), ElementsAre("soundMove", "soundMove")) << "the arrows move side 2's cursor";
+  play.connect(0);
+  EXPECT_EQ(columns(play), (Names{"sDirectionPad", "XboxOne_A", "XboxOne_B", "XboxOne_Y", "sKeysWASD", "Keyboard_Enter",
+                                  "Keyboard_H"}));
+}
+
+}  // namespace

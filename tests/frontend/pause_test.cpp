@@ -4,6 +4,7 @@ namespace {
 
 using support::Menus;
 using testing::ElementsAre;
+using Names = Menus::Names;
 
 TEST(Pause, BackAndSwitchedOffMusicLeaveTheTrackPaused) {
   for (const char* keys : {"Esc H", "Esc S S S Enter W W W Enter"}) {
@@ -78,6 +79,53 @@ TEST(StartFight, BeginsAfreshEvenFromThePauseMenu) {
   ASSERT_FALSE(play.world().roomIsNew());
   EXPECT_EQ(fighter->kind().name, "objVexa1");
   EXPECT_EQ(play.globals().enemiesSurvival.size(), 17U) << "all 18 but the first opponent";
+}
+
+/// The glyphs of the hints along the bottom of a menu, from left to right.
+Names footer(Menus& play) {
+  std::vector<engine::SpriteDraw> draws = play.draws();
+  std::erase_if(draws, [](const engine::SpriteDraw& draw) { return draw.position.y != 696; });
+  std::ranges::sort(draws, {}, [](const engine::SpriteDraw& draw) { return draw.position.x; });
+  Names glyphs;
+  for (const engine::SpriteDraw& draw : draws) glyphs.emplace_back(draw.sprite->name);
+  return glyphs;
+}
+
+TEST(Pause, TheHintsShowTheKeysOfEverySideThatSteers) {
+  struct Case {
+    std::vector<int> pads;
+    std::string fight;
+    std::string keys;  ///< Into the pause menu, and on to the controls menu with S Enter; none for start on pad 0.
+    Names glyphs;      ///< Side 1's move, select and back, then side 2's.
+  };
+  const Names onKeys{"sKeysWS", "Keyboard_Enter", "Keyboard_H"};
+  const Names bothOnKeys{"sKeysWS", "Keyboard_Enter", "Keyboard_H", "sKeysUpDown", "Keyboard_Space", "Keyboard_Esc"};
+  const std::vector<Case> cases{
+      {{}, "fight simple objTavlo1 objIA_Plom", "Esc", onKeys},
+      {{}, "fight simple objTavlo1 objIA_Plom", "Esc S Enter", onKeys},
+      {{}, "fight versus objTavlo1 objPlom2", "Enter", bothOnKeys},
+      {{}, "fight versus objTavlo1 objPlom2", "Esc S Enter", bothOnKeys},
+      {{0},
+       "fight versus objTavlo1 objPlom2",
+       "Esc",
+       {"sDirectionPad", "XboxOne_A", "XboxOne_B", "sKeysWS", "Keyboard_Enter", "Keyboard_Esc"}},
+      {{0, 1},
+       "fight versus objTavlo1 objPlom2",
+       "",
+       {"sDirectionPad", "XboxOne_A", "XboxOne_B", "sDirectionPad", "XboxOne_A", "sPadStart"}},
+      {{0, 4},
+       "fight versus objTavlo1 objPlom2",
+       "",
+       {"sDirectionPad", "XboxOne_A", "XboxOne_B", "sDirectionPad", "PS4_Cross", "PS4_Circle"}},
+  };
+  for (const Case& each : cases) {
+    Menus play;
+    for (const int slot : each.pads) play.connect(slot);
+    play.script(each.fight + "; run 5");
+    each.keys.empty() ? play.press("start") : play.type(each.keys);
+    EXPECT_THAT(play.room(), testing::StartsWith(each.keys.ends_with("S Enter") ? "PauseControls3" : "PauseMenu"));
+    EXPECT_EQ(footer(play), each.glyphs) << each.fight << " with " << each.pads.size() << " pads, " << each.keys;
+  }
 }
 
 }  // namespace

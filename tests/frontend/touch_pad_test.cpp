@@ -75,27 +75,35 @@ TEST(TouchPad, IconsFollowKiFootingAndForm) {
   EXPECT_FALSE(play.shows("sTouchTransform"));
 }
 
-TEST(TouchPad, IconsAreFaintUntilTheScreenIsTouchedAndWhileAPadSteers) {
-  // A fifth of the full strength: faint enough to leave the fight readable.
-  constexpr double faint = 0.2;
-  constexpr double full = 1;
-  const auto strengths = [](Menus& play) {
-    std::set<double> found;
-    for (const engine::SpriteDraw& draw : play.draws()) {
-      if (draw.sprite->name.starts_with("sTouch")) found.insert(draw.alpha);
-    }
-    return found;
-  };
-  const auto clickAt = [](Menus& play, engine::Vec2 onScreen) {
-    play.devices().movePointer(onScreen);
-    play.devices().setPointerButton(true);
-    play.run();
-    play.devices().setPointerButton(false);
-    play.run();
-  };
-  constexpr engine::Vec2 acrossTheSky{640, 300};  // in no region
-  constexpr engine::Vec2 onTheCross{60, 480};
+// A fifth of the full strength: faint enough to leave the fight readable.
+constexpr double faint = 0.2;
+constexpr double full = 1;
+constexpr engine::Vec2 acrossTheSky{640, 300};  // in no region
+constexpr engine::Vec2 onTheCross{60, 480};
 
+/// The opacities with which the touch icons are drawn in the next frame.
+std::set<double> strengths(Menus& play) {
+  std::set<double> found;
+  for (const engine::SpriteDraw& draw : play.draws()) {
+    if (draw.sprite->name.starts_with("sTouch")) found.insert(draw.alpha);
+  }
+  return found;
+}
+
+double strength(Menus& play) {
+  const std::set<double> found = strengths(play);
+  return found.size() == 1 ? *found.begin() : -1;
+}
+
+void clickAt(Menus& play, engine::Vec2 onScreen) {
+  play.devices().movePointer(onScreen);
+  play.devices().setPointerButton(true);
+  play.run();
+  play.devices().setPointerButton(false);
+  play.run();
+}
+
+TEST(TouchPad, IconsAreFaintUntilTheScreenIsTouchedAndWhileAPadSteers) {
   Menus play;
   play.script("fight simple objTavlo1 objIA_Plom; run 2");
   EXPECT_EQ(strengths(play), std::set{faint});
@@ -114,6 +122,44 @@ TEST(TouchPad, IconsAreFaintUntilTheScreenIsTouchedAndWhileAPadSteers) {
   Menus touched;
   touched.script("fight simple objTavlo1 objIA_Plom; touch 1 640 300 down; run 1; touch 1 640 300 up; run 1");
   EXPECT_EQ(strengths(touched), std::set{full}) << "a finger anywhere";
+}
+
+TEST(TouchPad, IconsFadeAfterSecondsOfKeysWithoutATouchAndComeBackWithTheNext) {
+  Menus play;
+  play.script("fight simple objTavlo1 objIA_Plom; run 2");
+  clickAt(play, onTheCross);
+  play.run(600);
+  EXPECT_EQ(strength(play), full) << "ten seconds without any input";
+
+  // Side 1 walks on the keys: the icons hold for a second and more, then fade, without a jump, and stay faint.
+  play.script("key D down");
+  std::vector<double> fade;
+  for (int frame = 0; frame < 300; ++frame) {
+    play.run();
+    fade.push_back(strength(play));
+  }
+  EXPECT_EQ(fade.at(90), full) << "a second and a half of keys";
+  EXPECT_EQ(fade.back(), faint);
+  EXPECT_TRUE(std::ranges::is_sorted(fade, std::greater{}));
+  EXPECT_GE(std::ranges::count_if(fade, [](double alpha) { return alpha > faint && alpha < full; }), 10);
+  play.script("key D up; run 600");
+  EXPECT_EQ(strength(play), faint) << "a pause in the keys brings nothing back";
+
+  // The next touch brings them back in its own frame, by a finger or by the pointer on a region.
+  play.script("touch 1 640 300 down; run 1");
+  EXPECT_EQ(strength(play), full);
+  play.script("key R down; run 300; key R up; run 1");
+  EXPECT_EQ(strength(play), full) << "keys played while the finger stayed down";
+  play.script("touch 1 640 300 up; key R down; run 300; key R up; run 1");
+  EXPECT_EQ(strength(play), faint);
+  clickAt(play, onTheCross);
+  EXPECT_EQ(strength(play), full);
+
+  // Play on a pad counts as much: once it is unplugged, side 1 goes on with the keys and faint icons.
+  play.script("pad 0 connect; run 1; pad 0 left down; run 1; pad 0 left up; run 300; pad 0 disconnect; run 1");
+  EXPECT_EQ(strength(play), faint);
+  play.script("fight simple objTavlo1 objIA_Plom; run 2");
+  EXPECT_EQ(strength(play), faint) << "a new fight remembers that too";
 }
 
 }  // namespace

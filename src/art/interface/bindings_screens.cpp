@@ -27,7 +27,7 @@ struct Row {
 
 constexpr std::array<Row, 6> controls{{
     {pictogram::fist, "Attack", "Press again to chain a combo"},
-    {pictogram::shield, "Block", "Hold to keep your guard up"},
+    {pictogram::shield, "Guard", "Hold: a hit on your guard hurts less"},
     {pictogram::bolt, "Charge", "Hold to gather ki"},
     {pictogram::comet, "Ki blast", "Costs 5 ki"},
     {pictogram::dash, "Teleport", "Costs 30 ki"},
@@ -117,6 +117,16 @@ void paintWay(cairo_t* cr, Way way, int side, Vec2 at) {
   }
 }
 
+/// The bed in which a row's two keys lie, close around them: the keys of special 2 are pressed together, with
+/// nothing held between them, and lie closer than the others, so their shorter bed shows them as one chord in the
+/// middle of the column. Side 2's keys may shift a little when it is on the keyboard: the bed takes the mean.
+void paintKeyBed(cairo_t* cr, const layout::SpecialsRow& row, int side) {
+  constexpr double reach = 30;  // half a key at the size the screen shows it, and a margin
+  const double right = row.blast[side] + (side == 1 ? row.keysShift / 2 : 0) + reach;
+  rectangle(cr, {row.charge[side] - reach, row.y - 24, right, row.y + 24}, 10);
+  fill(cr, night.shade.withAlpha(0.7));
+}
+
 void paintSpecials(cairo_t* cr) {
   paintSheet(cr, "SPECIALS");
   footnotes(cr, 474, "With more than 100 ki: hold Charge, hold the direction, then press Ki blast.",
@@ -129,6 +139,7 @@ void paintSpecials(cairo_t* cr) {
     paintRow(cr, {pictogram::star, "Special " + number, specials[i].remark}, place.y);
     caption(cr, number, {signX, place.y}, 20, ink);
     for (int side = 0; side < 2; ++side) {
+      paintKeyBed(cr, place, side);
       paintWay(cr, specials[i].way, side, {(place.charge[side] + place.blast[side]) / 2, place.y});
     }
   }

@@ -36,6 +36,31 @@ Paint key(std::string_view name, double size = 42, double halfWidth = 29) {
   };
 }
 
+/// An arrow key, pointing `quarterTurns` clockwise from the right.
+Paint arrowKey(int quarterTurns) {
+  return [quarterTurns](cairo_t* cr) {
+    key("")(cr);
+    const Placed top(cr, {0, -3});
+    cairo_rotate(cr, quarterTurns * pi / 2);
+    polygon(cr, {{17, 0}, {1, -16}, {1, -6}, {-15, -6}, {-15, 6}, {1, 6}, {1, 16}});
+    fill(cr, ink);
+  };
+}
+
+/// Four keys of smaller size, one above the middle one of three, as they lie under the hand.
+Paint cluster(const Paint& top, const Paint& left, const Paint& bottom, const Paint& right) {
+  return [=](cairo_t* cr) {
+    constexpr double size = 0.62;
+    constexpr double across = 39;
+    constexpr double down = 19;
+    for (const auto& [paint, at] : {std::pair{&top, Vec2{0, -down}}, std::pair{&left, Vec2{-across, down}},
+                                    std::pair{&bottom, Vec2{0, down}}, std::pair{&right, Vec2{across, down}}}) {
+      const Placed placed(cr, at, size);
+      (*paint)(cr);
+    }
+  };
+}
+
 /// A wide key that bears a hooked line with an arrowhead at its left end.
 Paint enterKey() {
   return [](cairo_t* cr) {
@@ -117,6 +142,13 @@ void directionPad(cairo_t* cr) {
   fill(cr, white);
 }
 
+/// The small button in the middle of a pad, with three lines on it.
+void startButton(cairo_t* cr) {
+  cap(cr, slate, [](cairo_t* c) { rectangle(c, around(25, 17), 17); });
+  for (const double y : {-10.0, -3.0, 4.0}) polyline(cr, {{-10, y}, {10, y}});
+  stroke(cr, white, 3.5);
+}
+
 void pointer(cairo_t* cr) {
   polygon(cr, {{-18, -30}, {24, 8}, {6, 10}, {15, 28}, {5, 33}, {-5, 14}, {-18, 26}});
   fillOutlined(cr, white, 3);
@@ -184,6 +216,10 @@ void addGlyphs(Catalogue& catalogue) {
       {&Keyboard_Black_M, key("M")},
       {&G_F, both(key("F"), key("G"), 34)},
       {&sKeysWS, both(key("W"), key("S"), 34)},
+      {&sKeysUpDown, both(arrowKey(3), arrowKey(1), 34)},
+      {&sKeysWASD, cluster(key("W", 52), key("A", 52), key("S", 52), key("D", 52))},
+      {&sArrowKeys, cluster(arrowKey(3), arrowKey(2), arrowKey(1), arrowKey(0))},
+      {&sPadStart, startButton},
       {&sKeysRT, both(key("R"), key("T"), 34)},
       {&sLT_RT, both(trigger("LT"), trigger("RT"), 41)},
       {&sL2_R2, both(trigger("L2"), trigger("R2"), 41)},

@@ -1,4 +1,6 @@
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "frontend/hints.h"
 #include "frontend/match_setup.h"
@@ -18,6 +20,9 @@ constexpr Hint pointerHint{{"objPointerHint"}, {&sPointer, &sPointer, &sPointer}
 
 constexpr layout::Line side1Hints{{27, 274}, {0, 27}};
 constexpr layout::Line side2Hints{{566, 274}, {0, 27}};
+// In local versus both sides move their own cursors, so each column is shown a row closer, headed by the way to move.
+constexpr layout::Line side1VersusHints{{27, 263}, {0, 25}};
+constexpr layout::Line side2VersusHints{{566, 263}, {0, 25}};
 
 /// One end of the stage chooser or of the music chooser.
 struct ChooserEnd {
@@ -88,12 +93,26 @@ void placeButtonsAndHints(const core::Context& context, const layout::SelectRoom
     placeHints(context, {&pointerHint, &backHint, &exitHint, &stageHint, &musicHint});
     return;
   }
-  world.create<HintIcon>(context, selectHint, side1Hints[0]);
-  world.create<HintIcon>(context, backHint, side1Hints[1]);
-  world.create<HintIcon>(context, exitHint, side1Hints[2]);
-  if (room.modeCode != core::room::Fight_LocalVS) return;
-  world.create<HintIcon>(context, selectHint, side2Hints[0], core::Controller::side2);
-  world.create<HintIcon>(context, backHint, side2Hints[1], core::Controller::side2);
+  // The hints stand where they stand in every pad room. In local versus each side's column is shown a row closer,
+  // headed by the way to move, which its select hint shows too.
+  struct Column {
+    core::Controller side;
+    layout::Line stands;
+    layout::Line versus;
+    std::vector<const Hint*> hints;
+  };
+  const bool versus = room.modeCode == core::room::Fight_LocalVS;
+  std::vector<Column> columns{
+      {core::Controller::side1, side1Hints, side1VersusHints, {&selectHint, &backHint, &exitHint}}};
+  if (versus) columns.push_back({core::Controller::side2, side2Hints, side2VersusHints, {&selectHint, &backHint}});
+  for (const Column& column : columns) {
+    for (int row = 0; row < std::ssize(column.hints); ++row) {
+      const Hint& hint = *column.hints[row];
+      std::vector<ShownHint> shown{{&hint, column.side, versus ? column.versus[row + 1] : column.stands[row]}};
+      if (versus && row == 0) shown.insert(shown.begin(), {&moveAroundHint, column.side, column.versus[0]});
+      world.create<HintIcon>(context, hint.kind, column.stands[row], std::move(shown));
+    }
+  }
 }
 
 }  // namespace
