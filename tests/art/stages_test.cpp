@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "art/image.h"
@@ -29,6 +31,17 @@ TEST(StageArt, EveryStageIsPaintedAsItself) {
     const engine::Sprite& preview = frontend::stagePreviews[stage];
     EXPECT_TRUE(seen.insert(art::render(art::findArtwork(preview).value_or(art::Artwork{}), 0).pixels).second)
         << preview.name;
+  }
+}
+
+// The previews are painted by their place in the table, so a name in the wrong row would show nothing amiss but
+// send whoever looks for a stage's preview by its name to another stage's.
+TEST(StageArt, APreviewBearsTheNameOfItsStage) {
+  for (int index = 0; index < core::stageCount; ++index) {
+    const auto stage = static_cast<core::Stage>(index);
+    const std::string_view background = core::stageBackgrounds[stage].name;
+    ASSERT_TRUE(background.starts_with("bg")) << background;
+    EXPECT_EQ(frontend::stagePreviews[stage].name, "s" + std::string(background.substr(2)) + "Preview");
   }
 }
 
