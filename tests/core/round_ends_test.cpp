@@ -171,7 +171,14 @@ class RoundEnds : public testing::Test, protected WithAdverts, public support::P
                                                                   : std::string(now.name);
     }
     std::string advert = "-";
-    for (const std::string& call : adverts.calls) advert = advert == "-" ? call : advert + "+" + call;
+    for (const std::string& call : adverts.calls) {
+      if (advert == "-") {
+        advert = call;
+      } else {
+        advert += "+";
+        advert += call;
+      }
+    }
     const int round2Winner = globals().round2Winner;
     std::vector<std::string> outcome{std::string(room()),
                                      side2,
@@ -209,7 +216,8 @@ TEST_F(RoundEnds, EveryEndingLeadsWhereItsLineSaysAndANewMatchStartsAtRoundOne) 
         script(start);
         heard.clear();
         listen();
-        const std::string then = where + "then a new " + mode + " match";
+        std::string then = where;
+        then += "then a new " + mode + " match";
         EXPECT_EQ(flags(), "100") << then;
         EXPECT_EQ(globals().round1Winner, 0) << then;
         EXPECT_EQ(heard, std::vector<std::string>{"soundRoundOne"}) << then;

@@ -232,7 +232,9 @@ TEST(Presses, EveryPressBecomesWhatTheControlsSayForEachSideWithEveryPadPluggedI
   }
   ASSERT_EQ(written.size(), 6U) << "no pads, and one or two of either family";
 
-  for (const auto& [families, reads] : written) {
+  for (const auto& setupAndReads : written) {
+    const std::string& families = setupAndReads.first;
+    const auto& reads = setupAndReads.second;
     SCOPED_TRACE("pads: " + families);
     PluggedIn setup(families);
     const auto expect = [&](const std::string& device, const std::string& press, int slot) {
