@@ -57,8 +57,8 @@ struct SpecialsRow {
 inline constexpr std::array<SpecialsRow, 4> specialsRows{{
     {.y = 160},
     {.y = 260, .charge = {412, 728}, .blast = {500, 826}, .keysShift = -6},
-    {.y = 332},
-    {.y = 398},
+    {.y = 326},
+    {.y = 426},
 }};
 
 }  // namespace frontend::layout

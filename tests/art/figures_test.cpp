@@ -302,6 +302,37 @@ TEST(FighterArt, NoTwoFightersMoveAlikeEvenInSilhouette) {
   }
 }
 
+/// A beam caster moved to keep inside the view, away from a wall behind it, leaves its hands where the beam starts: the
+/// arms bend, and the fists still lead the picture as far as before, facing either way.
+TEST(FighterArt, ABeamCasterKeptInsideTheViewKeepsItsHandsWhereTheBeamStarts) {
+  for (const core::Look look : {core::Look::Tavlo, core::Look::Vexa}) {
+    const auto sprites = kinds::allFighterSprites();
+    const auto found = std::ranges::find_if(
+        sprites, [&](const FighterSprite* each) { return each->look == look && each->role == Role::Special2; });
+    ASSERT_TRUE(found != sprites.end() && (*found)->delivery == moves::Delivery::beam) << static_cast<int>(look);
+    const FighterSprite& sprite = **found;
+    const int picture = sprite.firstKey + 1;
+    const art::Artwork artwork = support::artworkOf(sprite);
+    const art::Image plain = art::render(artwork, picture);
+    const bool facesRight = core::isDrawnFacingRight(core::infoOf(look).character);
+    const auto reach = [&](const art::Image& image) {
+      return (facesRight ? image.left + image.width : -image.left) / image.density;
+    };
+    // The wall two steps nearer the sprite's origin than the back of the picture reaches.
+    const int back = static_cast<int>((facesRight ? -plain.left : plain.left + plain.width) / plain.density /
+                                      engine::Clearance::step) -
+                     2;
+    const engine::Clearance clearance = facesRight ? engine::Clearance{.left = back} : engine::Clearance{.right = back};
+    const art::Image kept =
+        art::render(art::asDrawn(artwork, {.sprite = &sprite, .picture = picture, .clearance = clearance}), picture);
+    // How far the back of the picture is moved off the wall.
+    const double moved =
+        (facesRight ? kept.left - plain.left : plain.left + plain.width - kept.left - kept.width) / plain.density;
+    EXPECT_GT(moved, 8) << sprite.name << ": the body is not moved off the wall";
+    EXPECT_NEAR(reach(kept), reach(plain), 4) << sprite.name << ": the hands are not where the beam starts";
+  }
+}
+
 TEST(FighterArt, EveryFighterThrowsTwelveDifferentBlows) {
   for (const core::LookInfo& look : core::looks) {
     const art::figures::StrikeSet& blows = art::figures::costumeOf(look.look).strikes;

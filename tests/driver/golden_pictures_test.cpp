@@ -13,7 +13,8 @@ namespace {
 
 using driver::ShotDigests;
 
-/// Every room of the front end, every stage and its preview, every banner, and fighters in each kind of pose.
+/// Every room of the front end, every stage and its preview, every banner, fighters in each kind of pose, and every
+/// blast and missile in flight.
 constexpr const char* scenario = "pictures";
 
 TEST(GoldenPictures, ShowWhatTheStoredDigestsSay) {

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <variant>
-
+#include "support/drawn_by_cairo.h"
 #include "support/picture.h"
 #include "support/test_card.h"
 
@@ -12,60 +11,9 @@ namespace {
 using engine::SpriteDraw;
 using support::Picture;
 
-void turn(cairo_t* cr, double degreesCounterclockwise) {
-  cairo_rotate(cr, -degreesCounterclockwise * art::pi / 180);
-}
-
-void show(cairo_t* cr, const art::Artwork& artwork, int picture, double alpha) {
-  art::rectangle(cr, artwork.bounds);
-  cairo_clip(cr);
-  cairo_push_group(cr);
-  art::paintPicture(cr, artwork, picture);
-  cairo_pop_group_to_source(cr);
-  cairo_paint_with_alpha(cr, alpha);
-}
-
-void show(cairo_t* cr, const SpriteDraw& draw) {
-  cairo_translate(cr, draw.position.x, draw.position.y);
-  turn(cr, draw.angle);
-  cairo_scale(cr, draw.scale.x, draw.scale.y);
-  show(cr, support::testCardArtwork(*draw.sprite).value_or(art::Artwork{}), draw.picture, draw.alpha);
-}
-
-void show(cairo_t* cr, const engine::BoxDraw& draw) {
-  art::rectangle(cr, draw.box);
-  art::fill(cr, {draw.colour.red / 255.0, draw.colour.green / 255.0, draw.colour.blue / 255.0, draw.alpha});
-}
-
-void show(cairo_t* cr, const engine::TextDraw& draw) {
-  cairo_translate(cr, draw.position.x, draw.position.y);
-  show(cr, art::textArtwork(draw), 0, draw.alpha);
-}
-
-void show(cairo_t* cr, const engine::Layer& layer) {
-  for (const engine::DrawCommand& command : layer) {
-    const art::Saved saved(cr);
-    std::visit([cr](const auto& draw) { show(cr, draw); }, command);
-  }
-}
-
 /// The frame as Cairo draws it straight from the artwork, with none of the renderer's sums.
 Picture drawnByCairo(const engine::DrawList& list, render::Size size) {
-  Picture picture(size);
-  const art::Surface surface(
-      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(picture.pixels.data()), CAIRO_FORMAT_RGB24,
-                                          size.width, size.height, size.width * 4));
-  const art::Canvas canvas(cairo_create(surface.get()));
-  cairo_t* cr = canvas.get();
-  cairo_translate(cr, size.width / 2.0, size.height / 2.0);
-  turn(cr, list.viewAngle);
-  cairo_scale(cr, size.width / list.view.width(), size.height / list.view.height());
-  cairo_translate(cr, -list.view.centre().x, -list.view.centre().y);
-  show(cr, list.room);
-  cairo_identity_matrix(cr);
-  cairo_scale(cr, size.width / list.overlaySize.x, size.height / list.overlaySize.y);
-  show(cr, list.overlay);
-  return picture;
+  return support::drawnByCairo(list, size, support::testCardArtwork);
 }
 
 Picture composited(const engine::DrawList& list, render::Size size = {1280, 720}) {

@@ -40,13 +40,14 @@ enum class Way { none, down, up, towardOpponent };
 struct SpecialRow {
   std::string_view remark;
   Way way;
+  std::string_view heading;  ///< Over this row and the next ones: where they are cast. Empty for the same as above.
 };
 
 constexpr std::array<SpecialRow, 4> specials{{
-    {"Down", Way::down},
-    {"No direction; also in the air", Way::none},
-    {"Up; also in the air", Way::up},
-    {"Toward the opponent", Way::towardOpponent},
+    {"Down", Way::down, "IN FLIGHT"},
+    {"No direction", Way::none, "IN FLIGHT OR ON THE GROUND"},
+    {"Up", Way::up},
+    {"Toward the opponent", Way::towardOpponent, "ON THE GROUND"},
 }};
 
 /// Two lines of small print under the last row.
@@ -129,12 +130,13 @@ void paintKeyBed(cairo_t* cr, const layout::SpecialsRow& row, int side) {
 
 void paintSpecials(cairo_t* cr) {
   paintSheet(cr, "SPECIALS");
-  footnotes(cr, 474, "With more than 100 ki: hold Charge, hold the direction, then press Ki blast.",
+  footnotes(cr, 486, "With more than 100 ki: hold Charge, hold the direction, then press Ki blast.",
             "On the keyboard player 1 also has direct keys: Z for 2, X for 3, and V for 1 or 4.");
-  caption(cr, "IN THE AIR", {sheet.left + 18, 116}, 15, brass.body, Align::left);
-  caption(cr, "ON THE GROUND", {sheet.left + 18, 216}, 15, brass.body, Align::left);
   for (std::size_t i = 0; i < specials.size(); ++i) {
     const layout::SpecialsRow& place = layout::specialsRows[i];
+    if (!specials[i].heading.empty()) {
+      caption(cr, specials[i].heading, {sheet.left + 18, place.y - 44}, 15, brass.body, Align::left);
+    }
     const std::string number = std::to_string(i + 1);
     paintRow(cr, {pictogram::star, "Special " + number, specials[i].remark}, place.y);
     caption(cr, number, {signX, place.y}, 20, ink);
