@@ -126,7 +126,7 @@ class World {
 
  private:
   /// For the const members above, which hand on only const instances.
-  World& mutableSelf() const { return const_cast<World&>(*this); }  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+  World& mutableSelf() const { return const_cast<World&>(*this); }
 
   template <class Visit>
   void forEach(Visit&& visit) {
