@@ -43,8 +43,7 @@ class ByKey {
   static constexpr std::size_t size() { return rowCount; }
 
   template <std::size_t count>
-  consteval ByKey(const Written (&rows)[count])  // NOLINT(google-explicit-constructor)
-      : ByKey(checked(rows), std::make_index_sequence<rowCount>{}) {}
+  consteval ByKey(const Written (&rows)[count]) : ByKey(checked(rows), std::make_index_sequence<rowCount>{}) {}
 
   constexpr const Row& operator[](Key key) const { return rows_.at(static_cast<std::size_t>(key)); }
 

@@ -39,8 +39,9 @@ class World {
   void tick(const InputSnapshot& snapshot);
   void draw(DrawList& list) const;
 
-  // Rooms. A change takes effect when the frame ends, and the last one asked for holds. One asked for by a timer
-  // handler ends the frame there; one asked for by a room's entry work follows before any frame runs in that room.
+  // Rooms. A change takes effect when the frame ends, and the last one asked for holds, but after `restartGame` the
+  // change goes to room 0 whatever is asked for. One asked for by a timer handler ends the frame there; one asked for
+  // by a room's entry work follows before any frame runs in that room.
 
   void goTo(RoomId id) { nextRoom_ = id; }
   void goToNextRoom() { goTo((room_->id + 1) % static_cast<RoomId>(rooms_.size())); }
@@ -66,8 +67,8 @@ class World {
   void flushTextures() { ++textureFlushes_; }
   int textureFlushes() const { return textureFlushes_; }
 
-  // Instances. One made in a phase takes part in the rest of that phase. A reference to one that has left play stays
-  // valid until the next frame begins.
+  // Instances. One made in a phase takes part in the rest of that phase, except that one made by a timer handler
+  // waits for the next frame's timers. A reference to one that has left play stays valid until the next frame begins.
 
   template <class T, class... Args>
   T& create(Args&&... args) {
@@ -126,7 +127,7 @@ class World {
 
  private:
   /// For the const members above, which hand on only const instances.
-  World& mutableSelf() const { return const_cast<World&>(*this); }  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+  World& mutableSelf() const { return const_cast<World&>(*this); }
 
   template <class Visit>
   void forEach(Visit&& visit) {

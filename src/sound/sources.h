@@ -22,7 +22,7 @@ Signal plateau(double seconds, double rise, double fall);
 Signal sine(double seconds, const Control& pitch);
 Signal saw(double seconds, const Control& pitch);
 Signal pulse(double seconds, const Control& pitch, double width = 0.5);
-/// Three saws, the outer two out of tune by the fraction `detune`.
+/// Three saws: one in tune, one flat by the fraction `detune` and one sharp by 0.83 of it.
 Signal sawChoir(double seconds, const Control& pitch, double detune = 0.006);
 /// A sine bent by another at `ratio` times its pitch: whole ratios sound like reeds, others like metal.
 Signal modulated(double seconds, const Control& pitch, double ratio, const Control& depth);
