@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -304,6 +305,13 @@ TEST(Presses, EveryPressBecomesWhatTheControlsSayForEachSideWithEveryPadPluggedI
     const std::string& side = row[1];
     const std::string& device = row[2];
     const std::string& press = row[3];
+    const auto families = support::split(row[0], '+');
+    if (row[0] != "none" && !std::ranges::all_of(families, [](const std::string& family) {
+          return family == "letters" || family == "shapes";
+        })) {
+      ADD_FAILURE() << row.where() << ": no pads \"" << row[0] << "\", only none or letters and shapes joined by +";
+      continue;
+    }
     const auto sideReads = canRead.find(side);
     if (sideReads == canRead.end()) {
       ADD_FAILURE() << row.where() << ": no side \"" << side << "\", only 1, 2, or - for the debug keys";
