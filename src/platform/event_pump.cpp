@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/device_tables.h"
 #include "platform/letterbox.h"
 
 namespace platform {
@@ -10,23 +11,10 @@ namespace {
 using engine::Key;
 
 std::optional<Key> keyAt(SDL_Scancode position) {
-  if (position >= SDL_SCANCODE_A && position <= SDL_SCANCODE_Z) {
-    return static_cast<Key>(static_cast<int>(Key::A) + position - SDL_SCANCODE_A);
+  for (const auto& [keyPosition, key] : keyPositions) {
+    if (keyPosition == position) return key;
   }
-  switch (position) {
-    case SDL_SCANCODE_UP: return Key::Up;
-    case SDL_SCANCODE_DOWN: return Key::Down;
-    case SDL_SCANCODE_LEFT: return Key::Left;
-    case SDL_SCANCODE_RIGHT: return Key::Right;
-    case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: return Key::Enter;
-    case SDL_SCANCODE_ESCAPE: return Key::Esc;
-    case SDL_SCANCODE_SPACE: return Key::Space;
-    case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
-    case SDL_SCANCODE_F1: return Key::F1;
-    case SDL_SCANCODE_F5: return Key::F5;
-    default: return std::nullopt;
-  }
+  return std::nullopt;
 }
 
 /// Not a finger on a track pad, nor one that SDL has made of the mouse.

@@ -3,25 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/device_tables.h"
+
 namespace platform {
 namespace {
-
-using engine::PadButton;
-
-constexpr auto buttons = std::to_array<std::pair<int, PadButton>>({
-    {SDL_CONTROLLER_BUTTON_A, PadButton::bottom},
-    {SDL_CONTROLLER_BUTTON_X, PadButton::left},
-    {SDL_CONTROLLER_BUTTON_Y, PadButton::top},
-    {SDL_CONTROLLER_BUTTON_B, PadButton::right},
-    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, PadButton::lshoulder},
-    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, PadButton::rshoulder},
-    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, PadButton::rstick},
-    {SDL_CONTROLLER_BUTTON_START, PadButton::start},
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, PadButton::dup},
-    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadButton::ddown},
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadButton::dleft},
-    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadButton::dright},
-});
 
 // The game reads slots 0, 1, 4 and 5, and pictures the buttons of 4 and 5 as shapes and the others as letters.
 constexpr std::array<int, engine::padSlots> slotsForShapes{4, 5, 0, 1, 6, 7, 2, 3};
@@ -85,18 +70,19 @@ void Pads::unplug(int slot) {
 }
 
 void Pads::setButton(int slot, int button, bool down) {
-  for (const auto& [sdlButton, padButton] : buttons) {
+  for (const auto& [sdlButton, padButton] : padButtons) {
     if (sdlButton == button) devices_.setPadButton(slot, padButton, down);
   }
 }
 
 void Pads::setAxis(int slot, int axis, Sint16 value) {
-  if (axis == SDL_CONTROLLER_AXIS_LEFTX || axis == SDL_CONTROLLER_AXIS_LEFTY) {
+  if (std::ranges::find(stickAxes, axis) != stickAxes.end()) {
     SDL_GameController* controller = controllers_[slot].get();
-    devices_.setPadStick(slot, {share(SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTX)),
-                                share(SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTY))});
-  } else if (axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
-    const PadButton trigger = axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT ? PadButton::ltrigger : PadButton::rtrigger;
+    devices_.setPadStick(slot, {share(SDL_GameControllerGetAxis(controller, stickAxes[0])),
+                                share(SDL_GameControllerGetAxis(controller, stickAxes[1]))});
+  }
+  for (const auto& [triggerAxis, trigger] : triggers) {
+    if (triggerAxis != axis) continue;
     if (share(value) >= triggerPressed) devices_.setPadButton(slot, trigger, true);
     if (share(value) <= triggerReleased) devices_.setPadButton(slot, trigger, false);
   }

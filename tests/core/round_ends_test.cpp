@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -12,10 +13,11 @@
 #include "support/fixture.h"
 #include "support/play.h"
 
-// Every way a round can end, in each mode and in each round, against the written rules: the falls are dealt by the
-// debug keys after plain earlier rounds, and the room that follows, the round flags and winners, the result banners,
-// the adverts, the music and the director's voices are compared with the fixture. After each ending a new match of
-// every mode must begin at round one.
+// Every way a round can end, in each mode and in each round, against the written rules, which must hold each case
+// once: the falls are dealt by the debug keys after plain earlier rounds, which the game must have written as the line
+// names them, and the room that follows, the round flags and winners, the result banners, the adverts, the music and
+// the director's voices are compared with the fixture. After each ending a new match of every mode must begin at
+// round one.
 
 namespace core {
 namespace {
@@ -58,6 +60,22 @@ const std::map<std::string, Ending> endings{
     {"side2-falls-flawless", {"2"}},  {"both-fall", {"12"}},           {"side2-then-side1", {"2", "1"}},
     {"side1-then-side2", {"1", "2"}},
 };
+
+/// The earlier rounds before an ending, as the fixture writes them: "-" for none. A match goes to the first side to win
+/// two rounds, so every history that leaves it undecided is written; of the tournament, a bout that follows one won
+/// ("1"), and the last bout, with nobody left to come.
+std::vector<std::string> histories(const std::string& mode) {
+  if (mode == "tournament") return {"-", "1", "last"};
+  std::vector<std::string> undecided{""};
+  for (std::size_t at = 0; at < undecided.size(); ++at) {
+    for (const char winner : {'1', '2'}) {
+      const std::string next = undecided[at] + winner;
+      if (std::ranges::count(next, winner) < 2) undecided.push_back(next);
+    }
+  }
+  undecided.front() = "-";
+  return undecided;
+}
 
 constexpr int lateFall = 9;    ///< Frames, as the fixture has it.
 constexpr int unwritten = -1;  ///< A round-two winner that the match has not written.
@@ -117,6 +135,23 @@ class RoundEnds : public testing::Test, protected WithAdverts, public support::P
     return names.empty() ? "-" : names;
   }
 
+  /// The earlier rounds as the game has written them, in the fixture's words.
+  std::string history(const std::string& mode, std::size_t queuedAtStart) {
+    const Globals& now = globals();
+    if (mode == "tournament") {
+      const std::size_t queued = now.enemiesSurvival.size();
+      if (queued == 0) return "last";
+      return queued == queuedAtStart ? "-" : std::string(queuedAtStart - queued, '1');
+    }
+    const std::map<std::string, std::size_t> roundsPlayed{{"100", 0}, {"010", 1}, {"001", 2}};
+    const auto rounds = roundsPlayed.find(flags());
+    if (rounds == roundsPlayed.end()) return "round flags " + flags();
+    const int winners[]{now.round1Winner, now.round2Winner};
+    std::string written;
+    for (std::size_t round = 0; round < rounds->second; ++round) written += std::to_string(winners[round]);
+    return written.empty() ? "-" : written;
+  }
+
   int tracks() {
     int playing = 0;
     for (const engine::Audio::Voice& voice : world().audio.voices()) playing += voice.sound->music && !voice.paused;
@@ -130,6 +165,7 @@ class RoundEnds : public testing::Test, protected WithAdverts, public support::P
     const std::string& before = row[1];
     script(fights.at(mode));
     globals().round2Winner = unwritten;
+    const std::size_t queuedAtStart = globals().enemiesSurvival.size();
     if (before == "last") globals().enemiesSurvival.clear();
     if (before != "-" && before != "last") {
       for (const char winner : before) {
@@ -140,6 +176,7 @@ class RoundEnds : public testing::Test, protected WithAdverts, public support::P
       }
     }
     expectFight("after the earlier rounds");
+    played = history(mode, queuedAtStart);
     run(introFrames);
 
     const engine::Kind* opponent = &p2().kind();
@@ -195,15 +232,50 @@ class RoundEnds : public testing::Test, protected WithAdverts, public support::P
   }
 
   std::vector<std::string> heard;
+  std::string played;  ///< The earlier rounds of the last case played, as the game has written them.
 };
+
+/// A case as the fixture names it: "versus 12 both-fall".
+std::string caseName(const std::string& mode, const std::string& before, const std::string& ending) {
+  std::string name = mode;
+  for (const std::string* part : {&before, &ending}) name.append(" ").append(*part);
+  return name;
+}
+
+/// Fails, naming the line or the case, unless the fixture holds every case once: each mode with each history of its
+/// own and each ending.
+void expectEveryCaseOnce(const std::vector<support::FixtureRow>& rows) {
+  std::map<std::string, std::string> lineOf;
+  for (const auto& [mode, start] : fights) {
+    for (const std::string& before : histories(mode)) {
+      for (const auto& [ending, falls] : endings) lineOf[caseName(mode, before, ending)];
+    }
+  }
+  for (const support::FixtureRow& row : rows) {
+    const auto found = lineOf.find(caseName(row[0], row[1], row[2]));
+    if (found == lineOf.end()) {
+      ADD_FAILURE() << row.where() << ": no case " << caseName(row[0], row[1], row[2]);
+    } else if (!found->second.empty()) {
+      ADD_FAILURE() << row.where() << ": the case " << found->first << " is on " << found->second << " already";
+    } else {
+      found->second = row.where();
+    }
+  }
+  for (const auto& [name, where] : lineOf) {
+    if (where.empty()) ADD_FAILURE() << "no line for the case " << name;
+  }
+}
 
 TEST_F(RoundEnds, EveryEndingLeadsWhereItsLineSaysAndANewMatchStartsAtRoundOne) {
   const auto rows = support::readFixture(CORE_FIXTURES "/round_ends.txt");
+  expectEveryCaseOnce(rows);
+  ASSERT_FALSE(HasFailure()) << "the cases are played once each stands in the fixture once";
   ASSERT_EQ(rows.size(), 91u) << "seven endings in five rounds of a match of each kind and three tournament bouts";
   for (const support::FixtureRow& row : rows) {
     const std::string where = "line " + std::to_string(row.line) + " (" + row[0] + " " + row[1] + " " + row[2] + "): ";
     try {
       const std::vector<std::string> outcome = play(row);
+      EXPECT_EQ(played, row[1]) << where << "the earlier rounds as the game has written them";
       for (std::size_t column = 0; column < columns.size(); ++column) {
         EXPECT_EQ(outcome[column], row[3 + column]) << where << columns[column];
       }

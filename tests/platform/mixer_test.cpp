@@ -7,7 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
+#include <set>
+#include <sstream>
+#include <string>
 #include <thread>
 
 #include "core/sounds.h"
@@ -138,6 +142,72 @@ TEST_F(MixerTest, WhenChannelsRunOutOnlyAnEqualOrHigherPriorityGetsIn) {
     audio.stop(core::soundHit1);
     EXPECT_EQ(peak(listen()) > 0, priority >= 1) << priority;
     audio.stopAll();
+  }
+}
+
+/// A sound of the cases below by its letter: A to E are looped effects, F crowds the channels, M and N are music.
+const engine::Sound& lettered(char letter) {
+  const std::map<char, const engine::Sound*> sounds{{'A', &core::soundChargeTKR},      {'B', &core::soundChargeTKR2},
+                                                    {'C', &core::soundChargeGod},      {'D', &core::soundChargeBlue},
+                                                    {'E', &core::soundChargeBlueOrun}, {'F', &core::soundHit1},
+                                                    {'M', &core::soundMusic1},         {'N', &core::soundMusic2}};
+  return *sounds.at(letter);
+}
+
+TEST_F(MixerTest, WhenChannelsRunOutTheLowestPriorityThenTheOldestGivesWay) {
+  // Each step plays a sound at a priority ("A1"), as many times as it says ("F1*10"), or stops every copy of one
+  // ("-A"), whose channel then comes free for the next sound. Twelve sounds fill the channels. At the end the crowd
+  // F stops, and each lettered sound is listened to alone.
+  struct Case {
+    const char* steps;
+    const char* heard;
+  };
+  const Case cases[]{
+      // A stopped sound's channel goes to a newer one, so the channels' order is not the sounds' age.
+      {"A1 B1 -A C1 F1*10 D1", "CD"},
+      {"A2 B1 C2 F2*9 D2", "ACD"},
+      {"A1 B2 C1 -A D1 F2*9 E1", "BDE"},
+      {"A1 B1 C1 F1*9 D1 E1", "CDE"},
+      // Music is the last to go, and never for an effect.
+      {"M0 A1 F1*10 B1", "MB"},
+      {"M0*12 A9", "M"},
+      {"A5 B5 F5*10 M0", "BM"},
+      // A sound of lower priority than every playing one is not heard.
+      {"A2 B3 F2*10 C1", "AB"},
+      {"M0 A3 -A B2 F2*10 C1", "MB"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.steps);
+    std::set<char> played;
+    std::istringstream steps(test.steps);
+    for (std::string step; steps >> step;) {
+      if (step[0] == '-') {
+        audio.stop(lettered(step[1]));
+        listen(10);
+        continue;
+      }
+      const std::size_t times = step.find('*');
+      const int copies = times == std::string::npos ? 1 : std::stoi(step.substr(times + 1));
+      for (int copy = 0; copy < copies; ++copy) {
+        audio.play(lettered(step[0]), std::stoi(step.substr(1)), Playback::looped);
+      }
+      played.insert(step[0]);
+    }
+    audio.stop(lettered('F'));
+    played.erase('F');
+    for (const char letter : played) audio.pause(lettered(letter));
+    listen(10);
+    std::string heard;  // In the letters' order, as `played` holds them.
+    for (const char letter : played) {
+      audio.resume(lettered(letter));
+      if (peak(listen()) > 1000) heard += letter;
+      audio.pause(lettered(letter));
+    }
+    std::string expected = test.heard;
+    std::ranges::sort(expected);
+    EXPECT_EQ(heard, expected) << "the sounds heard once the channels ran out";
+    audio.stopAll();
+    listen(10);
   }
 }
 
