@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -318,7 +319,7 @@ struct InPlaceCase {
   const char* what;
   Matchup matchup;
   Side held;
-  /// How far above the held fighter its opponent stays.
+  /// How far above the held fighter its opponent stays; below it, where this is less than 0.
   double opponentAbove;
   const char* complaint;
 };
@@ -330,7 +331,10 @@ TEST_P(WatchdogInPlace, ReportsAFighterThatCannotMove) {
   Watched fight(held.matchup);
   support::Play& play = fight.play;
   const Side mover = held.held == p1 ? p2 : p1;
-  const engine::Vec2 still = (play.*held.held)().position();
+  // Where its opponent is to stay below it, it hovers out of reach above the floor.
+  const double lift = std::max(0.0, -held.opponentAbove);
+  if (lift > 0) (play.*held.held)().state = (play.*held.held)().states.fly;
+  const engine::Vec2 still = (play.*held.held)().position() - engine::Vec2{0, lift};
   const engine::Vec2 stood = still + engine::Vec2{1, 0};
   const engine::Vec2 moving = still + engine::Vec2{still.x < middleX ? 100.0 : -100.0, -held.opponentAbove};
   // The opponent hovers, moving a unit across in every frame, so that it is never held itself.
@@ -354,7 +358,7 @@ TEST_P(WatchdogInPlace, ReportsAFighterThatCannotMove) {
 }
 
 constexpr Matchup againstComputer{.opposing = Controller::computer};
-/// An opponent above just out of the computer's reach, and just inside it.
+/// An opponent just out of the computer's reach, and just inside it.
 constexpr double outOfReach = 16;
 constexpr double inReach = 14;
 
@@ -367,6 +371,9 @@ INSTANTIATE_TEST_SUITE_P(
                     InPlaceCase{"computerWithOpponentInReach", againstComputer, p2, inReach,
                                 "frame 1: objIA_Vexa cannot move"},
                     InPlaceCase{"computerWithOpponentOutOfReach", againstComputer, p2, outOfReach, ""},
+                    InPlaceCase{"computerWithOpponentOutOfReachBelow", againstComputer, p2, -outOfReach, ""},
+                    InPlaceCase{"computerWithOpponentInReachBelow", againstComputer, p2, -inReach,
+                                "frame 1: objIA_Vexa cannot move"},
                     InPlaceCase{"computerWithOpponentFarAbove", againstComputer, p2, 100, ""}),
     [](const auto& held) { return std::string(held.param.what); });
 
