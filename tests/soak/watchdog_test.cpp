@@ -81,6 +81,17 @@ struct Watched {
   Watchdog watchdog;
 };
 
+/// Names each case of a table by its `what`.
+constexpr auto caseName = [](const auto& info) { return std::string(info.param.what); };
+
+/// A case that sets one value, and the complaint that it is to draw ("" for none).
+template <class Value>
+struct Case {
+  const char* what;
+  Value value;
+  const char* complaint;
+};
+
 // A room may hold so many instances, and so many sounds may play at once, but not one more.
 
 constexpr engine::Kind stray{"stray"};
@@ -163,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PictureCase{"pictureBeforeTheFirst", &core::sHit, -1, false, "sHit has no such picture"},
                     PictureCase{"spriteWithoutArt", &artless, 0, false, "sNowhere has no art"},
                     PictureCase{"spriteWithoutArtOverTheRoom", &artless, 0, true, "sNowhere has no art"}),
-    [](const auto& shown) { return std::string(shown.param.what); });
+    caseName);
 
 // Outside a fight, only music loops: a looped effect is heard in its own room only, and a menu has none.
 
@@ -193,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LoopCase{"effectOnceInAMenu", false, &core::soundMove, engine::Playback::once, ""},
                     LoopCase{"musicLoopedInAMenu", false, &core::soundMusic1, engine::Playback::looped, ""},
                     LoopCase{"effectLoopedInAFight", true, &core::soundMove, engine::Playback::looped, ""}),
-    [](const auto& loop) { return std::string(loop.param.what); });
+    caseName);
 
 // A fighter: out of the walls, in a state of its own, finite in every value, and never held in place for long.
 
@@ -208,18 +219,14 @@ void place(core::Fighter& fighter, engine::Vec2 at) {
   fighter.halt();
 }
 
-struct WallCase {
-  const char* what;
-  engine::Vec2 at;
-  const char* complaint;
-};
+using WallCase = Case<engine::Vec2>;
 
 class WatchdogWall : public testing::TestWithParam<WallCase> {};
 
 TEST_P(WatchdogWall, ReportsAFighterInsideAWall) {
   const WallCase& wall = GetParam();
   Watched fight;
-  const Breaking there = [&](support::Play& play) { place(play.p1(), wall.at); };
+  const Breaking there = [&](support::Play& play) { place(play.p1(), wall.value); };
   // Unwatched while the camera comes after the fighter, which is then whole in view.
   for (int frame = 0; frame < 30; ++frame) {
     fight.play.run();
@@ -243,20 +250,16 @@ INSTANTIATE_TEST_SUITE_P(
                     WallCase{"intoTheCeiling", {middleX, nearest.y - 1}, "frame 1: objTavlo1 is inside a wall"},
                     WallCase{"onTheFloor", {middleX, furthest.y}, ""},
                     WallCase{"intoTheFloor", {middleX, furthest.y + 1}, "frame 1: objTavlo1 is inside a wall"}),
-    [](const auto& wall) { return std::string(wall.param.what); });
+    caseName);
 
-struct StateCase {
-  const char* what;
-  core::StateIndex state;
-  const char* complaint;
-};
+using StateCase = Case<core::StateIndex>;
 
 class WatchdogState : public testing::TestWithParam<StateCase> {};
 
 TEST_P(WatchdogState, ReportsAStateThatTheFighterDoesNotHave) {
   const StateCase& state = GetParam();
   Watched fight;
-  EXPECT_EQ(fight.watch(1, [&](support::Play& play) { play.p1().state = state.state; }), state.complaint);
+  EXPECT_EQ(fight.watch(1, [&](support::Play& play) { play.p1().state = state.value; }), state.complaint);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -270,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "frame 1: objTavlo1 is in a state that it does not have"},
         StateCase{"side2sSharedState", core::EnemyState_Fly, "frame 1: objTavlo1 is in a state that it does not have"},
         StateCase{"computersSharedState", core::IA_Fly, "frame 1: objTavlo1 is in a state that it does not have"}),
-    [](const auto& state) { return std::string(state.param.what); });
+    caseName);
 
 struct FiniteCase {
   const char* what;
@@ -310,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
         FiniteCase{"side2sKiNaN", p2, &core::Fighter::ki, nan, "frame 1: objVexa2 has ki nan"},
         FiniteCase{"mostHp", p1, &core::Fighter::hp, std::numeric_limits<double>::max(), ""},
         FiniteCase{"leastKi", p1, &core::Fighter::ki, std::numeric_limits<double>::lowest(), ""}),
-    [](const auto& value) { return std::string(value.param.what); });
+    caseName);
 
 // Held in place. A human is moved by random play every few seconds, and a computer whose opponent is level with it goes
 // after it; a computer may wait for as long as its opponent keeps out of its reach.
@@ -375,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(
                     InPlaceCase{"computerWithOpponentInReachBelow", againstComputer, p2, -inReach,
                                 "frame 1: objIA_Vexa cannot move"},
                     InPlaceCase{"computerWithOpponentFarAbove", againstComputer, p2, 100, ""}),
-    [](const auto& held) { return std::string(held.param.what); });
+    caseName);
 
 // The round: once decided, it ends, and a cinematic has its caster casting, and ends.
 
@@ -438,7 +441,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   Watchdog::cinematicTooLong, "frame 1: a cinematic does not end"},
                     CinematicCase{"side2WithoutEnd", p2, core::CameraMode::side2Cinematic, true,
                                   Watchdog::cinematicTooLong, "frame 1: a cinematic does not end"}),
-    [](const auto& cinematic) { return std::string(cinematic.param.what); });
+    caseName);
 
 TEST(WatchdogRound, PassesASpecialThatIsCastAndEnds) {
   struct Cast {
