@@ -11,10 +11,6 @@
 namespace soak {
 namespace {
 
-constexpr int second = core::fightFrameRate;
-constexpr std::size_t mostInstances = 150;
-constexpr std::size_t mostVoices = 48;
-
 void require(bool holds, const char* complaint, std::string_view subject = "") {
   if (!holds) throw Violation(std::string(subject) + complaint);
 }
@@ -69,13 +65,13 @@ void Watchdog::checkRound(const core::Director& director) {
   checkFighter(*fight.player2, round_.fighters[1]);
 
   const bool decided = director.player1Won || director.player2Won;
-  require(countWhile(round_.framesDecided, decided) < 20 * second, "a decided round does not end");
+  require(countWhile(round_.framesDecided, decided) < decidedTooLong, "a decided round does not end");
 
   const core::Fighter& caster = fight.special == core::side1.cinematic ? *fight.player1 : *fight.player2;
   const bool cinematic = !decided && fight.special == caster.side.cinematic;
-  // A caster who is hit gives the camera back in its next step.
-  require(countWhile(round_.framesWithoutCaster, cinematic && !isCasting(caster)) < 2, "a cinematic has no caster");
-  require(countWhile(round_.framesInCinematic, cinematic) < 20 * second, "a cinematic does not end");
+  require(countWhile(round_.framesWithoutCaster, cinematic && !isCasting(caster)) < withoutCasterTooLong,
+          "a cinematic has no caster");
+  require(countWhile(round_.framesInCinematic, cinematic) < cinematicTooLong, "a cinematic does not end");
 }
 
 void Watchdog::checkFighter(const core::Fighter& fighter, FighterWatch& watch) {
@@ -88,7 +84,7 @@ void Watchdog::checkFighter(const core::Fighter& fighter, FighterWatch& watch) {
   // Random play moves a human every few seconds. The computer may wait for as long as the player keeps out of reach.
   if (!fighter.isIA() || fighter.opponentBand() == core::HeightBand::level) ++watch.framesInPlace;
   if (watch.position != fighter.position()) watch.framesInPlace = 0;
-  require(watch.framesInPlace < 120 * second, " cannot move", name);
+  require(watch.framesInPlace < inPlaceTooLong, " cannot move", name);
   watch.position = fighter.position();
 }
 

@@ -21,6 +21,20 @@ using StateSet = std::bitset<core::stateCount>;
 /// Checks, after every frame, what must hold whatever the players do.
 class Watchdog {
  public:
+  /// The most instances that a room may hold, and the most sounds that may play at once.
+  static constexpr std::size_t mostInstances = 150;
+  static constexpr std::size_t mostVoices = 48;
+
+  // In frames at the fight's rate: a condition that has held for this many frames in a row is reported.
+
+  /// A round that one side has won, and that has not ended.
+  static constexpr int decidedTooLong = 20 * core::fightFrameRate;
+  /// A cinematic whose caster is not casting. A caster who is hit gives the camera back in its next step.
+  static constexpr int withoutCasterTooLong = 2;
+  static constexpr int cinematicTooLong = 20 * core::fightFrameRate;
+  /// A fighter in one place, where it ought to move.
+  static constexpr int inPlaceTooLong = 120 * core::fightFrameRate;
+
   /// Throws Violation.
   void check(const engine::World& world);
 
