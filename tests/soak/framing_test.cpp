@@ -112,7 +112,7 @@ struct Shown {
 // A fixed set of frames with two fighters each, at the limits that the figures count by.
 const std::vector<std::array<Shown, 2>> countedFrames{
     {{{"still", Role::Idle, 0, {0, 0}}, {"barely moved", Role::BlockDamage, 0, {within, 0}}}},
-    {{{"out by the allowance", Role::Idle, 8, {8, 0}}, {"reeling", Role::Damage1, 0, {0, 8 + past}}}},
+    {{{"out by the allowance", Role::Idle, 8, {8 + within, 0}}, {"reeling", Role::Damage1, 0, {0, 8 + past}}}},
     {{{"just over", Role::Fly, justOver(8), {-24, 0}}, {"lying", Role::Dead, 0, {0, -(24 + past)}}}},
     {{{"in", Role::Idle, 3, {6, 8}}, {"furthest out", Role::Transform, 10, {0, 0}}}},
     {{{"both over", Role::Idle, 9, {-3, 4}}, {"both over too", Role::Damage1, 9, {0, 24 - within}}}},
