@@ -122,6 +122,7 @@ TEST(FramingFigures, CountFramesAndMovedPicturesPastTheirMarks) {
   FramingMeter meter;
   for (const auto& frame : countedFrames) {
     std::vector<Picture> pictures;
+    pictures.reserve(frame.size());
     for (const Shown& shown : frame) {
       pictures.push_back({.name = shown.name,
                           .role = shown.role,
@@ -231,7 +232,7 @@ const FigureCase figureCases[]{
      "# pictures moved off their bodies: 100.00% of 2 fighter frames, 100.00% over 8 px, 0.00% over 24 px; 0.00% "
      "of 0 hurt ones, 0.00% over 8 px, 0.00% over 24 px; worst 17 px sideways (objTavlo1, TavloIdle, 0), 0 px down "
      "(none), 0 px up (none)"},
-    // With no room behind its origin, the picture keeps to its origin, the width of its edge's pixel inside it.
+    // With no room behind its origin, the picture is kept to its origin: its edge lies half a unit inside it.
     {"beyond the view's edge", [](StillFight& test) { test.view().position.x = test.play.p1().x + 20; },
      "# figures outside view 0: 1 of 1 frames over 8 px, worst 20 px (objTavlo1, TavloIdle, 0)",
      "# pictures moved off their bodies: 50.00% of 2 fighter frames, 50.00% over 8 px, 50.00% over 24 px; 0.00% of 0 "
