@@ -87,9 +87,10 @@ class FramingMeter {
     engine::Vec2 moved;  ///< How far keeping it inside the view has moved it in the room.
   };
 
-  /// Measures one frame's pictures, in turn, against what view 0 shows. Throws Violation, and leaves the frame
+  /// Measures one frame's pictures, in turn, against `seen`, what view 0 shows. Throws Violation, and leaves the frame
   /// uncounted.
   void measure(std::span<const Picture> pictures, const engine::Box& seen);
+
   const Overreach& overreach() const { return overreach_; }
   const Displacement& displacement() const { return displacement_; }
 
