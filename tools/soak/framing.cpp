@@ -6,6 +6,7 @@
 #include <mutex>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 #include "art/artwork.h"
 #include "art/image.h"
@@ -257,8 +258,7 @@ const Painted& FramingMeter::shownOf(const engine::SpriteDraw& draw) {
 void FramingMeter::measure(const core::Director& director) {
   const core::Fight& fight = director.fight;
   if (fight.special != core::CameraMode::fight && fight.special != core::CameraMode::roundIntro) return;
-  const engine::Box seen = seenBy(fight.world.room().views[0]);
-  double frameWorst = 0;
+  std::vector<Picture> pictures;
   for (const core::Fighter* fighter : {fight.player1, fight.player2}) {
     engine::Layer layer;
     fighter->draw(layer);
@@ -268,18 +268,29 @@ void FramingMeter::measure(const core::Director& director) {
     if (!sprite || draw.alpha <= 0) continue;
     const Painted& shown = shownOf(draw);
     const engine::Box& cover = shown.cover;
-    const Outside by =
-        outside(inRoom({cover.left + pixel, cover.top + pixel, cover.right - pixel, cover.bottom - pixel}, draw), seen);
-    const std::string picture =
-        std::string(fighter->kind().name) + ", " + std::string(sprite->name) + ", " + std::to_string(draw.picture);
-    displacement_.count(inRoom(shown.moved, draw), isHurt(sprite->role), picture);
-    if (by.side > mostOutside) throw Violation(picture + " leaves the view by " + std::to_string(by.side) + " px");
-    if (mustBeWhole(sprite->role) && by.side > pixel) throw Violation(picture + " is not whole in view");
-    if (!castsBeam(*sprite) && by.top > pixel) throw Violation(picture + " has its top cut off by the view");
+    pictures.push_back(
+        {.name =
+             std::string(fighter->kind().name) + ", " + std::string(sprite->name) + ", " + std::to_string(draw.picture),
+         .role = sprite->role,
+         .castsBeam = castsBeam(*sprite),
+         .cover = inRoom({cover.left + pixel, cover.top + pixel, cover.right - pixel, cover.bottom - pixel}, draw),
+         .moved = inRoom(shown.moved, draw)});
+  }
+  measure(pictures, seenBy(fight.world.room().views[0]));
+}
+
+void FramingMeter::measure(std::span<const Picture> pictures, const engine::Box& seen) {
+  double frameWorst = 0;
+  for (const Picture& picture : pictures) {
+    const Outside by = outside(picture.cover, seen);
+    displacement_.count(picture.moved, isHurt(picture.role), picture.name);
+    if (by.side > mostOutside) throw Violation(picture.name + " leaves the view by " + std::to_string(by.side) + " px");
+    if (mustBeWhole(picture.role) && by.side > pixel) throw Violation(picture.name + " is not whole in view");
+    if (!picture.castsBeam && by.top > pixel) throw Violation(picture.name + " has its top cut off by the view");
     frameWorst = std::max(frameWorst, by.side);
     if (by.side > overreach_.worst) {
       overreach_.worst = by.side;
-      overreach_.worstPicture = picture;
+      overreach_.worstPicture = picture.name;
     }
   }
   ++overreach_.frames;

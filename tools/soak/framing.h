@@ -2,10 +2,12 @@
 
 #include <array>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "core/director.h"
+#include "kinds/sprites.h"
 
 namespace soak {
 
@@ -75,6 +77,20 @@ struct Displacement {
 class FramingMeter {
  public:
   void measure(const core::Director& director);
+
+  /// A fighter's picture in one frame, as the renderer paints it.
+  struct Picture {
+    std::string name;  ///< Kind, sprite and picture.
+    kinds::Role role{};
+    bool castsBeam = false;
+    engine::Box cover;   ///< What it covers in the room, to the pixel.
+    engine::Vec2 moved;  ///< How far keeping it inside the view has moved it in the room.
+  };
+
+  /// Measures one frame's pictures, in turn, against `seen`, what view 0 shows. Throws Violation, and leaves the frame
+  /// uncounted.
+  void measure(std::span<const Picture> pictures, const engine::Box& seen);
+
   const Overreach& overreach() const { return overreach_; }
   const Displacement& displacement() const { return displacement_; }
 

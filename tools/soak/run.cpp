@@ -126,27 +126,7 @@ class Run {
       releases_.push_back({driver_.frame() + chargeHeld, "key " + std::string(keys[charge]) + " up"});
     }
     command(self + "state " + std::to_string(plan_.move));
-
-    // Looked up in every frame: a knock-out ends the fight, and the fighters with it.
-    const auto fighter = [&]() -> const core::Fighter* {
-      const core::Director* director = driver_.director();
-      if (!director) return nullptr;
-      return move.routine.controller == core::Controller::side1 ? director->fight.player1 : director->fight.player2;
-    };
-    step();
-    if (!watchdog_.statesSeen()[plan_.move]) throw Violation(std::string(move.routine.name) + " does not start");
-    for (long long frame = 0; fighter() && !isAtRest(*fighter()); ++frame) {
-      if (frame == 30 * core::fightFrameRate) {
-        throw Violation(std::string(move.routine.name) + " does not end: after 30 s " +
-                        std::string(fighter()->kind().name) + " is in state " + std::to_string(fighter()->state));
-      }
-      step();
-    }
-  }
-
-  /// In a shared state other than a hold: the move is over, or a blow has cut it short.
-  static bool isAtRest(const core::Fighter& fighter) {
-    return core::findSharedState(fighter.state) && !fighter.states.isHold(fighter.state);
+    playOut(move.routine, driver_, watchdog_, [this] { step(); });
   }
 
   /// The mode, the round, and whether the fighters were still hurting each other.
@@ -251,7 +231,31 @@ class Run {
   long long stopAt_;
 };
 
+/// In a shared state other than a hold: the move is over, or a blow has cut it short.
+bool isAtRest(const core::Fighter& fighter) {
+  return core::findSharedState(fighter.state) && !fighter.states.isHold(fighter.state);
+}
+
 }  // namespace
+
+void playOut(const moves::Routine& move, driver::Driver& driver, const Watchdog& watchdog,
+             const std::function<void()>& step) {
+  // Looked up in every frame: a knock-out ends the fight, and the fighters with it.
+  const auto fighter = [&]() -> const core::Fighter* {
+    const core::Director* director = driver.director();
+    if (!director) return nullptr;
+    return move.controller == core::Controller::side1 ? director->fight.player1 : director->fight.player2;
+  };
+  step();
+  if (!watchdog.statesSeen()[move.index]) throw Violation(std::string(move.name) + " does not start");
+  for (long long frame = 0; fighter() && !isAtRest(*fighter()); ++frame) {
+    if (frame == 30 * core::fightFrameRate) {
+      throw Violation(std::string(move.name) + " does not end: after 30 s " + std::string(fighter()->kind().name) +
+                      " is in state " + std::to_string(fighter()->state));
+    }
+    step();
+  }
+}
 
 Plan directedPlan(core::StateIndex move) {
   const moves::Routine& routine = moves::findMoveState(move)->routine;

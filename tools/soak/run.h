@@ -3,9 +3,12 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/roster.h"
+#include "driver/driver.h"
+#include "moves/routine.h"
 #include "watchdog.h"
 
 namespace soak {
@@ -18,6 +21,11 @@ struct Plan {
   /// Instead of random play, one fighter is put in this move, and the opponent stands still.
   core::StateIndex move = core::noState;
 };
+
+/// Plays out a move that a fighter has just been put in, through `step`, which runs one frame and checks it: the move
+/// must have been entered in the first frame, and its fighter must be at rest within 30 s after that. Throws Violation.
+void playOut(const moves::Routine& move, driver::Driver& driver, const Watchdog& watchdog,
+             const std::function<void()>& step);
 
 /// A directed run of a move that random play does not reach.
 Plan directedPlan(core::StateIndex move);
