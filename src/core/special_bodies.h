@@ -11,7 +11,7 @@ inline constexpr double beamLinkLength = 90;
 class SpecialBody : public Attack {
  public:
   /// A trail special hits again and again, and lives only while its caster holds it. Without `hasAura` the body is a
-  /// thrown special: one heavy hit, no trail, and no tie to the caster.
+  /// thrown special: one heavy hit, no trail, and it outlasts the caster's hold.
   bool hasAura = true;
   /// The sprite of the trail that a beam's head leaves.
   const engine::Sprite* aura = nullptr;
