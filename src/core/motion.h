@@ -11,7 +11,8 @@ void applySpeeds(Fighter& self);
 /// away from a near wall and steps back by `lastSpeed`.
 void meetOpponentVertically(Fighter& self);
 
-/// Jumps to 90 px beyond the opponent, who lies in `direction`, or to 90 px short of it if a wall stands behind it.
+/// Jumps to `gap` px beyond the opponent, who lies in `direction`, or to `gap` px short of it if a wall stands within
+/// 100 px behind it.
 void teleportPastOpponent(Fighter& self, int direction, double gap = 90);
 
 }  // namespace core

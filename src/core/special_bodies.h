@@ -11,7 +11,8 @@ inline constexpr double beamLinkLength = 90;
 class SpecialBody : public Attack {
  public:
   /// A trail special hits again and again, and lives only while its caster holds it. Without `hasAura` the body is a
-  /// thrown special: one heavy hit, no trail, and no tie to the caster.
+  /// thrown special: one heavy hit and no trail, and the caster's leaving the hold does not end it (an own hold
+  /// removes it as it ends).
   bool hasAura = true;
   /// The sprite of the trail that a beam's head leaves.
   const engine::Sprite* aura = nullptr;

@@ -81,7 +81,8 @@ double residentMebibytes() {
   return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-/// 100 MiB, and flat. It comes first, so that no other benchmark has left memory behind.
+/// 100 MiB, and flat. It comes before the other benchmarks of the window, so that none of them has left memory behind;
+/// only the launch, in processes of its own, and the headless ones run earlier.
 void tournamentMemory(benchmark::State& state) {
   std::vector<double> peaks;
   Session session;

@@ -61,7 +61,8 @@ struct Costume {
   LimbDress legs{};
   void (*back)(const Figure&) = nullptr;  ///< Behind everything.
   void (*body)(const Figure&) = nullptr;  ///< Over the legs.
-  void (*head)(const Figure&) = nullptr;  ///< Over the body, under the near arm.
+  /// Over the body, and under the near arm unless that is raised or the head sits low.
+  void (*head)(const Figure&) = nullptr;
   int form = 0;
 };
 

@@ -70,7 +70,7 @@ struct Manner {
   double sideOn = 0;        ///< Added to the twist: a fencer's turned shoulders, or squared ones below 0.
   int beats = 1;            ///< Bounces or breaths in one loop of a stance or a hover.
   double bounce = 1;        ///< How deep they go.
-  int ticks = 0;            ///< If not 0, motion holds still between this many beats a loop, like clockwork.
+  int ticks = 0;            ///< If not 0, motion holds still between this many ticks a beat, like clockwork.
   double weight = 0.5;      ///< 0 for the lightest, 1 for the heaviest: how the body settles, sinks and recovers.
   double flutter = 1;       ///< Of cloth, wings, tails and hair.
   double spread = 1;        ///< Of the arms in open poses: reaching, falling, being hit.

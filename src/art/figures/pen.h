@@ -21,7 +21,7 @@ Colour highlightOf(Colour colour);
 /// Draws in the frame of one part of a body. Outlines and light stay the same however the frame is turned or scaled.
 class Pen {
  public:
-  /// Nothing is drawn below `floor`: cloth and a fallen body flatten against it.
+  /// What reaches below `floor` is squashed flat against it, to 3% of its depth: cloth and a fallen body lie on it.
   Pen(cairo_t* cr, double floor);
 
   Pen at(Vec2 origin, double degrees = 0, double scale = 1) const;

@@ -25,7 +25,8 @@ void kiVolley(Fighter& self);
 void teleport(Fighter& self);
 void hold(Fighter& self);
 
-// The reactions have no exit: the stun timer that the hit armed ends them.
+// The reactions have no exit but a spike's bounce off the floor into a launch: the stun timer that the hit armed
+// ends them.
 void flinch(Fighter& self);
 void knockback(Fighter& self);
 void launch(Fighter& self);
@@ -54,7 +55,8 @@ void kiVolley(Fighter& self);
 void teleport(Fighter& self);
 void hold(Fighter& self);
 
-// The guards and the reactions have no exit: the recovery decision ends them.
+// The guards and the reactions have no exit but a spike's bounce off the floor into a launch: the recovery decision
+// ends them.
 void block(Fighter& self);
 void airBlock(Fighter& self);
 void blockDamage(Fighter& self);
