@@ -27,7 +27,20 @@ constexpr Device pad(int slot) {
 constexpr Device leftHandKeys{Device::Type::leftHandKeys};
 constexpr Device rightHandKeys{Device::Type::rightHandKeys};
 
-void readDirections(InputFlags& flags, const engine::Input& input, Device device, Controller controller) {
+/// How a player's side reads what the player holds.
+struct Reading {
+  Controller side;
+  Device (*device)(const engine::Input& input);
+  bool touchSteers;     ///< The touch regions count as its direction keys.
+  bool hasSpecialKeys;  ///< On the keyboard, C, Z, X and V are its specials 1 to 4.
+};
+
+constexpr engine::ByKey<Controller, Reading, Controller::side2, &Reading::side> readings{{
+    {.side = Controller::side1, .device = side1Device, .touchSteers = true, .hasSpecialKeys = true},
+    {.side = Controller::side2, .device = side2Device, .touchSteers = false, .hasSpecialKeys = false},
+}};
+
+void readDirections(InputFlags& flags, const engine::Input& input, Device device, const Reading& reading) {
   if (device.isPad()) {
     const engine::Vec2 stick = input.padStick(device.slot);
     flags.input_left = engine::atMost(stick.x, -stickThreshold);
@@ -38,8 +51,7 @@ void readDirections(InputFlags& flags, const engine::Input& input, Device device
   }
   const auto held = [&](Key leftHand, Key rightHand) {
     const Key key = device.type == Device::Type::leftHandKeys ? leftHand : rightHand;
-    // Touch regions never steer side 2.
-    return controller == Controller::side1 ? input.key(key).held() : input.hardwareKeyHeld(key);
+    return reading.touchSteers ? input.key(key).held() : input.hardwareKeyHeld(key);
   };
   flags.input_left = held(Key::A, Key::Left);
   flags.input_right = held(Key::D, Key::Right);
@@ -63,7 +75,7 @@ Device side2Device(const engine::Input& input) {
 }
 
 Device deviceOf(const engine::Input& input, Controller controller) {
-  return controller == Controller::side1 ? side1Device(input) : side2Device(input);
+  return readings[controller].device(input);
 }
 
 engine::Button buttonOf(const engine::Input& input, Device device, const Binding& binding) {
@@ -76,11 +88,12 @@ engine::Button buttonOf(const engine::Input& input, Device device, Control contr
 }
 
 InputFlags readInputFlags(const engine::Input& input, Controller controller) {
-  const Device device = deviceOf(input, controller);
+  const Reading& reading = readings[controller];
+  const Device device = reading.device(input);
   const auto pressed = [&](Control control) { return buttonOf(input, device, control).pressed(); };
 
   InputFlags flags;
-  readDirections(flags, input, device, controller);
+  readDirections(flags, input, device, reading);
   flags.input_jump = pressed(Control::jump);
   flags.input_attack = pressed(Control::attack);
   flags.input_ki = pressed(Control::ki);
@@ -89,7 +102,7 @@ InputFlags readInputFlags(const engine::Input& input, Controller controller) {
   flags.input_teleport = pressed(Control::teleport);
   flags.input_transform = pressed(Control::transform);
   flags.input_pause = pressed(Control::pause);
-  if (controller == Controller::side1 && !device.isPad()) {
+  if (reading.hasSpecialKeys && !device.isPad()) {
     flags.input_special1 = input.key(Key::C).pressed();
     flags.input_special2 = input.key(Key::Z).pressed();
     flags.input_special3 = input.key(Key::X).pressed();

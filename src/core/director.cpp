@@ -81,7 +81,7 @@ void Director::runIntro(const engine::Sound& roundVoice) {
       fight.playSound(roundVoice, 0);
     }
     fight.special = CameraMode::roundIntro;
-    transparence += 0.01;
+    transparence += 1.0 / introFadeFrames;
   } else if (engine::equal(transparence, 1) && fight.special == CameraMode::roundIntro) {
     if (!fight.world.audio.isPlaying(soundFight)) fight.playSound(soundFight, 0);
     fight.special = CameraMode::fight;

@@ -12,6 +12,10 @@ inline constexpr engine::Kind objCamara{"objCamara"};
 class Director : public engine::Instance {
  public:
   static constexpr int roundEndTimer = 0;
+  /// The frames in which the round intro's banners fade in.
+  static constexpr int introFadeFrames = 100;
+  /// From a round's start to the first frame in which the fighters act: the fade, then the frame that calls the fight.
+  static constexpr int introFrames = introFadeFrames + 1;
 
   explicit Director(const Context& context);
 

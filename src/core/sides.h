@@ -7,6 +7,7 @@
 #include "core/sprites.h"
 #include "core/states.h"
 #include "engine/instance.h"
+#include "engine/keyed.h"
 
 // What belongs to each of the two sides of a fight, whoever steers it.
 
@@ -36,40 +37,44 @@ struct KindPair {
 
 struct Side {
   CameraMode cinematic;
-  std::array<Pose, 4> hurtPoses;  ///< By reaction.
-  int facingSign;                 ///< A fighter's `facing` times this is the way that it drifts.
+  engine::ByKey<Reaction, Pose> hurtPoses;
+  int facingSign;  ///< A fighter's `facing` times this is the way that it drifts.
   const engine::Kind* attackParent;
   const engine::Kind* specialParent;
-  std::array<engine::Kind, 4> boxes;  ///< By reaction.
+  engine::ByKey<Reaction, engine::Kind> boxes;
   KindPair blasts;
   const engine::Sprite* blastSprite;
   bool blastsExplodeOnWalls;
-  std::array<const engine::Sound*, 4> missSounds;  ///< By reaction, when a melee box meets nobody.
-  bool leftBurstShakesSharply;                     ///< A special 4 cast to the left.
-  std::array<KindPair, 4> projectiles;             ///< Of specials 1 to 4.
-  std::array<KindPair, 3> trails;                  ///< Of specials 1 to 3.
+  engine::ByKey<Reaction, const engine::Sound*> missSounds;  ///< When a melee box meets nobody.
+  bool leftBurstShakesSharply;                               ///< A special 4 cast to the left.
+  std::array<KindPair, 4> projectiles;                       ///< Of specials 1 to 4.
+  std::array<KindPair, 3> trails;                            ///< Of specials 1 to 3.
   engine::Kind beamOrigin;
   engine::Kind chargeAura;
   std::array<const engine::Sound*, 5> chargeSounds;
 
-  constexpr Pose hurtPose(Reaction reaction) const { return hurtPoses[static_cast<int>(reaction)]; }
-  constexpr const engine::Kind& box(Reaction reaction) const { return boxes[static_cast<int>(reaction)]; }
-  constexpr const engine::Sound* missSound(Reaction reaction) const { return missSounds[static_cast<int>(reaction)]; }
+  constexpr Pose hurtPose(Reaction reaction) const { return hurtPoses[reaction]; }
+  constexpr const engine::Kind& box(Reaction reaction) const { return boxes[reaction]; }
+  constexpr const engine::Sound* missSound(Reaction reaction) const { return missSounds[reaction]; }
 };
 
 // clang-format off
 inline constexpr Side side1{
     .cinematic = CameraMode::side1Cinematic,
-    .hurtPoses = {Pose::flinch, Pose::hurt35, Pose::hurt36, Pose::hurt37},
+    .hurtPoses = {{{Reaction::flinch, Pose::flinch}, {Reaction::knockback, Pose::hurt35},
+                   {Reaction::launch, Pose::hurt36}, {Reaction::spike, Pose::hurt37}}},
     .facingSign = -1,
     .attackParent = &objAttack1_Parent,
     .specialParent = &objSpecial_Parent,
-    .boxes = {{{"objHitbox", &objAttack1_Parent}, {"objHitbox2", &objAttack1_Parent},
-               {"objHitbox4", &objAttack1_Parent}, {"objHitbox3", &objAttack1_Parent}}},
+    .boxes = {{{Reaction::flinch, {"objHitbox", &objAttack1_Parent}},
+               {Reaction::knockback, {"objHitbox2", &objAttack1_Parent}},
+               {Reaction::launch, {"objHitbox4", &objAttack1_Parent}},
+               {Reaction::spike, {"objHitbox3", &objAttack1_Parent}}}},
     .blasts = {{"objBullet2", &objAttack1_Parent}, {"objBullet1", &objAttack1_Parent}},
     .blastSprite = &sKiBlast1,
     .blastsExplodeOnWalls = false,
-    .missSounds = {&soundMiss1, &soundMiss2, nullptr, &soundMiss3},
+    .missSounds = {{{Reaction::flinch, &soundMiss1}, {Reaction::knockback, &soundMiss2},
+                    {Reaction::launch, nullptr}, {Reaction::spike, &soundMiss3}}},
     .leftBurstShakesSharply = false,
     .projectiles = {{{{"objPlayer1Special2", &objSpecial_Parent}, {"objPlayer1Special1", &objSpecial_Parent}},
                      {{"objPlayer1Special4", &objSpecial_Parent}, {"objPlayer1Special3", &objSpecial_Parent}},
@@ -86,16 +91,20 @@ inline constexpr Side side1{
 // Unlike side 1, box 3 is the launch and box 4 the spike, and the odd projectile kinds fly left.
 inline constexpr Side side2{
     .cinematic = CameraMode::side2Cinematic,
-    .hurtPoses = {Pose::flinch, Pose::hurt36, Pose::hurt37, Pose::hurt35},
+    .hurtPoses = {{{Reaction::flinch, Pose::flinch}, {Reaction::knockback, Pose::hurt36},
+                   {Reaction::launch, Pose::hurt37}, {Reaction::spike, Pose::hurt35}}},
     .facingSign = 1,
     .attackParent = &objAttack2_Parent,
     .specialParent = &objSpecial2_Parent,
-    .boxes = {{{"objHitbox1", &objAttack2_Parent}, {"objPlayer2Hitbox2", &objAttack2_Parent},
-               {"objPlayer2Hitbox3", &objAttack2_Parent}, {"objPlayer2Hitbox4", &objAttack2_Parent}}},
+    .boxes = {{{Reaction::flinch, {"objHitbox1", &objAttack2_Parent}},
+               {Reaction::knockback, {"objPlayer2Hitbox2", &objAttack2_Parent}},
+               {Reaction::launch, {"objPlayer2Hitbox3", &objAttack2_Parent}},
+               {Reaction::spike, {"objPlayer2Hitbox4", &objAttack2_Parent}}}},
     .blasts = {{"objBullet4", &objAttack2_Parent}, {"objBullet3", &objAttack2_Parent}},
     .blastSprite = &sKiBlast2,
     .blastsExplodeOnWalls = true,
-    .missSounds = {},
+    .missSounds = {{{Reaction::flinch, nullptr}, {Reaction::knockback, nullptr},
+                    {Reaction::launch, nullptr}, {Reaction::spike, nullptr}}},
     .leftBurstShakesSharply = true,
     .projectiles = {{{{"objPlayer2Special1", &objSpecial2_Parent}, {"objPlayer2Special2", &objSpecial2_Parent}},
                      {{"objPlayer2Special3", &objSpecial2_Parent}, {"objPlayer2Special4", &objSpecial2_Parent}},

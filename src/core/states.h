@@ -1,19 +1,21 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
+#include <string_view>
 
 #include "core/roster.h"
 #include "engine/keyed.h"
 
 namespace core {
 
-/// A routine's place in the game's single list of state routines. Only ever compared for equality.
+/// A routine's place in the game's single list of state routines. Each controller's states fill one block of the list
+/// (`stateBlocks`), its shared states first and its moves after them.
 using StateIndex = int;
 
 inline constexpr StateIndex noState = -4;
-inline constexpr int stateCount = 1140;
 
-/// The states that all fighters of a controller share. Each controller's moves follow its block.
+/// The states that all fighters of a controller share, each at the head of its controller's block.
 enum : StateIndex {
   PlayerState_Entrance = 1,
   PlayerState_Normal,
@@ -77,6 +79,41 @@ enum : StateIndex {
   IA_FlyToPlayer,
 };
 
+/// Where a controller's states lie in the list, and the prefix of their routines' names. An index that no row or shared
+/// state takes runs nothing.
+struct StateBlock {
+  Controller controller;
+  std::string_view prefix;  ///< `PlayerState_` in `PlayerState_Normal`.
+  StateIndex first;         ///< Its first shared state.
+  StateIndex firstMove;     ///< Where its shared states end and its moves begin.
+  StateIndex last;          ///< Its last move.
+
+  constexpr bool holdsShared(StateIndex state) const { return state >= first && state < firstMove; }
+  constexpr bool holdsMove(StateIndex state) const { return state >= firstMove && state <= last; }
+};
+
+// clang-format off
+inline constexpr engine::ByKey<Controller, StateBlock, Controller::last, &StateBlock::controller> stateBlocks{{
+    {Controller::side1,    "PlayerState_", PlayerState_Entrance, 21,  382},
+    {Controller::side2,    "EnemyState_",  EnemyState_Entrance,  402, 763},
+    {Controller::computer, "IA_",          IA_Normal,            800, 1139},
+}};
+// clang-format on
+
+consteval bool blocksFollowOneAnother() {
+  StateIndex end = 0;
+  for (const StateBlock& block : stateBlocks) {
+    if (block.first <= end || block.firstMove <= block.first || block.last < block.firstMove) return false;
+    end = block.last;
+  }
+  return true;
+}
+static_assert(blocksFollowOneAnother(),
+              "a state block without shared states or moves, or one that begins before the one before ends");
+
+/// One past the end of the last block: every state's index is below it.
+inline constexpr int stateCount = stateBlocks[Controller::last].last + 1;
+
 /// What a blow does to the fighter it lands on. Each has its kind of melee box.
 enum class Reaction { flinch, knockback, launch, spike, last = spike };
 
@@ -118,6 +155,22 @@ inline constexpr engine::ByKey<Controller, SharedStates> sharedStates{{
         IA_Special1Hold}},
 }};
 // clang-format on
+
+consteval bool rolesLieInTheirBlocks() {
+  for (const StateBlock& block : stateBlocks) {
+    const SharedStates& states = sharedStates[block.controller];
+    for (const StateIndex state :
+         {states.normal, states.fly, states.ki, states.teleport, states.block, states.airBlock, states.blockDamage,
+          states.airBlockDamage, states.dead, states.win, states.hold(1), states.hold(4)}) {
+      if (!block.holdsShared(state)) return false;
+    }
+    for (const StateIndex state : states.reactions) {
+      if (!block.holdsShared(state)) return false;
+    }
+  }
+  return true;
+}
+static_assert(rolesLieInTheirBlocks(), "a controller's shared state by role that lies outside the head of its block");
 
 /// One fighter kind's own states by role.
 struct MoveTable {

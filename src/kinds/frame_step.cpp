@@ -130,11 +130,6 @@ class SteeredFighter final : public Fighter {
   }
 };
 
-core::Controller controllerOfSharedState(core::StateIndex state) {
-  if (state >= core::IA_Normal) return core::Controller::computer;
-  return state >= core::EnemyState_Entrance ? core::Controller::side2 : core::Controller::side1;
-}
-
 }  // namespace
 
 Fighter& createFighter(core::Fight& fight, const core::FighterKind& kind) {
@@ -142,7 +137,7 @@ Fighter& createFighter(core::Fight& fight, const core::FighterKind& kind) {
 }
 
 bool canRun(const Fighter& fighter, core::StateIndex state) {
-  if (core::findSharedState(state)) return controllerOfSharedState(state) == fighter.controller;
+  if (core::findSharedState(state)) return core::stateBlocks[fighter.controller].holdsShared(state);
   const moves::MoveState* move = moves::findMoveState(state);
   return move && move->routine.controller == fighter.controller && move->routine.character == fighter.character;
 }

@@ -99,15 +99,8 @@ struct Routine {
 
  private:
   consteval std::string_view readController() {
-    struct Block {
-      std::string_view prefix;
-      core::Controller controller;
-      core::StateIndex first, last;
-    };
-    for (const Block& block : {Block{"PlayerState_", core::Controller::side1, 21, 382},
-                               Block{"EnemyState_", core::Controller::side2, 402, 763},
-                               Block{"IA_", core::Controller::computer, 800, 1139}}) {
-      if (!name.starts_with(block.prefix) || index < block.first || index > block.last) continue;
+    for (const core::StateBlock& block : core::stateBlocks) {
+      if (!name.starts_with(block.prefix) || !block.holdsMove(index)) continue;
       controller = block.controller;
       return name.substr(block.prefix.size());
     }

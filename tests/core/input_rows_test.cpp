@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 
+#include "core/controls.h"
+#include "engine/devices.h"
 #include "support/fixture.h"
 #include "support/names.h"
 #include "support/play.h"
@@ -126,6 +129,31 @@ TEST_F(InputRows, EveryControlSetsTheFlagsOfItsRow) {
       release(support::lookUp(keys, row[4], "key", row.where()));
       devices().disconnectPad(one ? 0 : 1);
     }
+  }
+}
+
+// A touch region holds its key down for the game, but of the directions only side 1's follow it: side 2 reads the
+// keyboard's own keys, here the left-hand layout while pad 0 is plugged in.
+TEST(TouchRegions, SteerSide1AndNeverSide2) {
+  const std::array<engine::TouchRegion, 1> regions{{{{0, 0, 50, 50}, Key::A}}};
+  struct Case {
+    Controller side;
+    bool touched;  ///< Else the key itself is down.
+    bool steered;
+  };
+  for (const Case& test : {Case{Controller::side1, true, true}, Case{Controller::side1, false, true},
+                           Case{Controller::side2, true, false}, Case{Controller::side2, false, true}}) {
+    engine::Devices devices;
+    if (test.side == Controller::side2) devices.connectPad(0);
+    if (test.touched) {
+      devices.fingerDown(1, {20, 20});
+    } else {
+      devices.setKey(Key::A, true);
+    }
+    engine::Input input;
+    input.beginFrame(devices.take(), regions, {640, 360});
+    EXPECT_EQ(readInputFlags(input, test.side).input_left, test.steered)
+        << (test.side == Controller::side1 ? "side 1" : "side 2") << (test.touched ? " touching A" : " holding A");
   }
 }
 

@@ -58,6 +58,9 @@ TEST(Driver, NamesTheLineAndTheReason) {
       {fight + "set p1.form 1", "from 0 to 0"},
       {fight + "set p1.state 779", "no state 779"},
       {fight + "set p1.state IA_Normal", "no state 779"},
+      {fight + "set p2.state EnemyState_Win", "no state 401"},
+      {"fight versus objPlom1 objPlom2; set p2.state PlayerState_Win", "no state 20"},
+      {"fight versus objPlom1 objPlom2; set p2.state IA_Normal", "no state 779"},
       {fight + "set p1.state PlayerState_PlomPunch", "no state named 'PlayerState_PlomPunch'"},
       {fight + "set p1.colour 1", "no field 'colour'"},
   };

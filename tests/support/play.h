@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/director.h"
 #include "driver/driver.h"
 
 namespace support {
@@ -15,7 +16,7 @@ class Play : public driver::Driver {
  public:
   using Driver::Driver;
 
-  static constexpr int introFrames = 101;
+  static constexpr int introFrames = core::Director::introFrames;
 
   /// Runs scenario commands, separated by semicolons or line breaks.
   void script(std::string commands) {

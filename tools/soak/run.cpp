@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "core/director.h"
 #include "core/states/shared_states.h"
 #include "driver/driver.h"
 #include "driver/words.h"
@@ -38,7 +39,7 @@ constexpr auto menuKeys =
 constexpr auto debugKeys = std::to_array<std::string_view>({"Q", "E", "E", "E", "F1", "F5"});
 
 /// The round intro, in which nobody can act.
-constexpr int introFrames = 101;
+constexpr int introFrames = core::Director::introFrames;
 /// Enough for any special, and short of full, where a charge would end at once.
 constexpr int spareKi = 200;
 /// How long a charge that is played directly is held before it is let go of: a second.

@@ -100,7 +100,7 @@ void lineUpInTheAir(Fighter& self) {
 }  // namespace
 
 void jump(Fighter& self) {
-  self.yspeed = -std::sqrt(2 * Fighter::grav * Fighter::jump_height);
+  self.yspeed = -std::sqrt(rules.jumpSpeedSquared);
 }
 
 StateIndex teleportOrCharge(const Fighter& self) {

@@ -35,6 +35,8 @@ struct Rules {
   int volleyFirstShotWait;
   int volleyShotWait;
   double blastReach;
+  /// A jump starts upward at its square root, which lifts the fighter about `jump_height`.
+  double jumpSpeedSquared;
 };
 
 inline constexpr Rules rules{
@@ -61,6 +63,7 @@ inline constexpr Rules rules{
     .volleyFirstShotWait = 5,
     .volleyShotWait = 30,
     .blastReach = 40,
+    .jumpSpeedSquared = 2 * Fighter::grav * Fighter::jump_height,
 };
 
 }  // namespace core::computer

@@ -57,7 +57,7 @@ bool jumpOrTakeOff(Fighter& self) {
   if (isAirborne(self)) return enter(self, self.states.fly);
   if (self.jump_current > 0) {
     self.fight.playSound(soundJump);
-    self.yspeed = -std::sqrt(3 * Fighter::grav * Fighter::jump_height);
+    self.yspeed = -std::sqrt(rulesOf(self).jumpSpeedSquared);
     --self.jump_current;
   }
   return false;

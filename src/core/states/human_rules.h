@@ -9,7 +9,7 @@ namespace core::human {
 /// What a press can start in flight. Of two presses in one frame, the one that its side tests first wins.
 enum class FlightChoice { attack, transform, kiBlast, charge, special, guard, teleport };
 
-/// Everything in which the shared states of the two human sides differ.
+/// The rules of the two human sides' shared states. The fields that have a default are the same on both sides.
 struct Rules {
   bool risingAttackNeedsCanAttack;
   int groundBlastWait;  ///< Frames for which a ki press on the ground closes `canShoot`.
@@ -30,6 +30,8 @@ struct Rules {
 
   int volleyFirstShotWait = 5;
   int volleyShotWait = 15;
+  /// A jump starts upward at its square root, which lifts the fighter about half as high again as `jump_height`.
+  double jumpSpeedSquared = 3 * Fighter::grav * Fighter::jump_height;
 };
 
 inline constexpr Rules side1Rules{

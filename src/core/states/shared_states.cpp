@@ -89,17 +89,17 @@ constexpr auto routinesByIndex = [] {
 
 consteval bool namesMatchIndices() {
   for (const SharedState& state : sharedStateRows) {
-    const bool side1 = state.index < EnemyState_Entrance;
-    const bool side2 = !side1 && state.index < IA_Normal;
-    const std::string_view prefix = side1 ? "PlayerState_" : side2 ? "EnemyState_" : "IA_";
-    if (!state.name.starts_with(prefix)) return false;
+    const auto holder =
+        std::ranges::find_if(stateBlocks, [&](const StateBlock& block) { return block.holdsShared(state.index); });
+    if (holder == stateBlocks.end() || !state.name.starts_with(holder->prefix)) return false;
     for (const SharedState& other : sharedStateRows) {
       if (&other != &state && (other.index == state.index || other.name == state.name)) return false;
     }
   }
   return true;
 }
-static_assert(namesMatchIndices(), "a shared state named for another controller, or two with one index or name");
+static_assert(namesMatchIndices(),
+              "a shared state outside the head of its controller's block, or two with one index or name");
 
 }  // namespace
 
