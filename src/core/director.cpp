@@ -114,7 +114,8 @@ void Director::callFlawless(const Fighter& winner, const engine::Sound& winVoice
   fight.playSound(soundFlawlessVictory, 0);
 }
 
-/// The round ends. If both have fallen, a match counts it for side 1 and a tournament for side 2.
+/// The round ends. Where side 1 fell in a later frame than side 2, both have won: a match counts the round for side 1
+/// and a tournament for side 2. Where both fell in one frame, only side 2 has won.
 void Director::onTimer(int /*slot*/) {
   Globals& globals = fight.globals;
   const int winner = player1Won ? 1 : 2;

@@ -20,8 +20,8 @@ struct Rules {
 
   // On foot.
   double groundAttackRange;
-  double special4Range;  ///< Nearer than this it may also cast its special 4.
-  double followReach;    ///< It keeps after an opponent more than this far from its x.
+  double special4Range;  ///< At this distance or nearer it may also cast its special 4.
+  double followReach;    ///< It speeds toward an opponent this far from its x or further; nearer, the two pulls cancel.
   double runSpeed;
 
   // In the air.
