@@ -6,7 +6,9 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
 
 #include "core/sounds.h"
 #include "core/sprites.h"
@@ -83,6 +85,15 @@ struct Watched {
 
 /// Names each case of a table by its `what`.
 constexpr auto caseName = [](const auto& info) { return std::string(info.param.what); };
+
+/// Prints a case by its `what` too, so that the test's listing names it rather than its bytes, which hold addresses.
+template <class Named>
+requires requires(const Named& named) {
+  std::string_view(named.what);
+}
+void PrintTo(const Named& named, std::ostream* out) {
+  *out << named.what;
+}
 
 /// A case that sets one value, and the complaint that it is to draw ("" for none).
 template <class Value>
@@ -395,8 +406,12 @@ TEST_P(WatchdogDecided, ReportsADecidedRoundThatDoesNotEnd) {
   EXPECT_EQ(fight.watch(1, decide), "frame 1: a decided round does not end");
 }
 
+constexpr auto sideName = [](const testing::TestParamInfo<Won>& won) {
+  return std::string(won.param == &core::Director::player1Won ? "side1" : "side2");
+};
+
 INSTANTIATE_TEST_SUITE_P(Sides, WatchdogDecided,
-                         testing::Values(&core::Director::player1Won, &core::Director::player2Won));
+                         testing::Values(&core::Director::player1Won, &core::Director::player2Won), sideName);
 
 TEST(WatchdogRound, PassesAKnockOutThatEndsTheRound) {
   Watched fight;
