@@ -6,7 +6,6 @@
 #include <mutex>
 #include <sstream>
 #include <utility>
-#include <vector>
 
 #include "art/artwork.h"
 #include "art/image.h"
@@ -258,7 +257,9 @@ const Painted& FramingMeter::shownOf(const engine::SpriteDraw& draw) {
 void FramingMeter::measure(const core::Director& director) {
   const core::Fight& fight = director.fight;
   if (fight.special != core::CameraMode::fight && fight.special != core::CameraMode::roundIntro) return;
-  std::vector<Picture> pictures;
+  // On the stack: this runs in every frame of the soak.
+  std::array<Picture, 2> pictures;
+  std::size_t counted = 0;
   for (const core::Fighter* fighter : {fight.player1, fight.player2}) {
     engine::Layer layer;
     fighter->draw(layer);
@@ -268,15 +269,15 @@ void FramingMeter::measure(const core::Director& director) {
     if (!sprite || draw.alpha <= 0) continue;
     const Painted& shown = shownOf(draw);
     const engine::Box& cover = shown.cover;
-    pictures.push_back(
-        {.name =
-             std::string(fighter->kind().name) + ", " + std::string(sprite->name) + ", " + std::to_string(draw.picture),
-         .role = sprite->role,
-         .castsBeam = castsBeam(*sprite),
-         .cover = inRoom({cover.left + pixel, cover.top + pixel, cover.right - pixel, cover.bottom - pixel}, draw),
-         .moved = inRoom(shown.moved, draw)});
+    pictures[counted++] = {
+        .name =
+            std::string(fighter->kind().name) + ", " + std::string(sprite->name) + ", " + std::to_string(draw.picture),
+        .role = sprite->role,
+        .castsBeam = castsBeam(*sprite),
+        .cover = inRoom({cover.left + pixel, cover.top + pixel, cover.right - pixel, cover.bottom - pixel}, draw),
+        .moved = inRoom(shown.moved, draw)};
   }
-  measure(pictures, seenBy(fight.world.room().views[0]));
+  measure(std::span(pictures).first(counted), seenBy(fight.world.room().views[0]));
 }
 
 void FramingMeter::measure(std::span<const Picture> pictures, const engine::Box& seen) {
