@@ -22,6 +22,16 @@ using core::Character;
 using core::Controller;
 using soak::Watchdog;
 
+// The soak's limits, written here and not read from the watchdog, so that a limit moved there fails here. Each time is
+// the first count of frames in a row that is reported.
+constexpr std::size_t mostInstances = 150;
+constexpr std::size_t mostVoices = 48;
+constexpr int second = core::fightFrameRate;
+constexpr int decidedTooLong = 20 * second;
+constexpr int withoutCasterTooLong = 2;  ///< A caster who is hit gives the camera back in its next step.
+constexpr int cinematicTooLong = 20 * second;
+constexpr int inPlaceTooLong = 120 * second;
+
 // An unbroken fight passes every check the soak makes, frame after frame.
 TEST(Watchdog, PassesAFightThatNothingBreaks) {
   driver::Driver driver;
@@ -111,12 +121,12 @@ TEST(WatchdogPileUp, ReportsOneInstanceOverTheMost) {
   Watched fight;
   EXPECT_EQ(fight.watch(1), "");
   int added = 0;
-  while (fight.play.world().room().instances.size() < Watchdog::mostInstances) {
+  while (fight.play.world().room().instances.size() < mostInstances) {
     fight.play.world().create<engine::Instance>(stray);
     ++added;
   }
   ASSERT_GT(added, 0);
-  EXPECT_EQ(fight.check(), "") << Watchdog::mostInstances << " instances";
+  EXPECT_EQ(fight.check(), "") << mostInstances << " instances";
   fight.play.world().create<engine::Instance>(stray);
   EXPECT_EQ(fight.check(), "instances pile up");
 }
@@ -125,9 +135,9 @@ TEST(WatchdogPileUp, ReportsOneSoundOverTheMost) {
   Watched fight;
   EXPECT_EQ(fight.watch(1), "");
   engine::Audio& audio = fight.play.world().audio;
-  ASSERT_LT(audio.voices().size(), Watchdog::mostVoices);
-  while (audio.voices().size() < Watchdog::mostVoices) audio.play(core::soundMove, 0);
-  EXPECT_EQ(fight.check(), "") << Watchdog::mostVoices << " sounds";
+  ASSERT_LT(audio.voices().size(), mostVoices);
+  while (audio.voices().size() < mostVoices) audio.play(core::soundMove, 0);
+  EXPECT_EQ(fight.check(), "") << mostVoices << " sounds";
   audio.play(core::soundMove, 0);
   EXPECT_EQ(fight.check(), "sounds pile up");
 }
@@ -366,7 +376,7 @@ TEST_P(WatchdogInPlace, ReportsAFighterThatCannotMove) {
                           place((game.*held.held)(), stood);
                         }),
             "");
-  EXPECT_EQ(fight.watch(Watchdog::inPlaceTooLong - 1, keep), "");
+  EXPECT_EQ(fight.watch(inPlaceTooLong - 1, keep), "");
   EXPECT_EQ(fight.watch(1, keep), held.complaint);
   EXPECT_TRUE((play.*held.held)().position() == stood) << "it did not stand still";
 }
@@ -402,7 +412,7 @@ TEST_P(WatchdogDecided, ReportsADecidedRoundThatDoesNotEnd) {
   Watched fight;
   // Won without a knock-out, the round's end is never called for.
   const Breaking decide = [](support::Play& play) { play.director()->*GetParam() = true; };
-  EXPECT_EQ(fight.watch(Watchdog::decidedTooLong - 1, decide), "");
+  EXPECT_EQ(fight.watch(decidedTooLong - 1, decide), "");
   EXPECT_EQ(fight.watch(1, decide), "frame 1: a decided round does not end");
 }
 
@@ -417,7 +427,7 @@ TEST(WatchdogRound, PassesAKnockOutThatEndsTheRound) {
   Watched fight;
   fight.play.execute("set p2.hp 0");
   // Through the round's end and the whole of the next round's intro.
-  EXPECT_EQ(fight.watch(Watchdog::decidedTooLong + support::Play::introFrames), "");
+  EXPECT_EQ(fight.watch(decidedTooLong + support::Play::introFrames), "");
   EXPECT_TRUE(fight.play.globals().round2);
   EXPECT_FALSE(fight.play.director()->player1Won) << "still in the first round";
 }
@@ -449,13 +459,13 @@ TEST_P(WatchdogCinematic, ReportsACinematicWithoutItsCasterOrWithoutEnd) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, WatchdogCinematic,
     testing::Values(CinematicCase{"side1WithoutCaster", p1, core::CameraMode::side1Cinematic, false,
-                                  Watchdog::withoutCasterTooLong, "frame 1: a cinematic has no caster"},
+                                  withoutCasterTooLong, "frame 1: a cinematic has no caster"},
                     CinematicCase{"side2WithoutCaster", p2, core::CameraMode::side2Cinematic, false,
-                                  Watchdog::withoutCasterTooLong, "frame 1: a cinematic has no caster"},
-                    CinematicCase{"side1WithoutEnd", p1, core::CameraMode::side1Cinematic, true,
-                                  Watchdog::cinematicTooLong, "frame 1: a cinematic does not end"},
-                    CinematicCase{"side2WithoutEnd", p2, core::CameraMode::side2Cinematic, true,
-                                  Watchdog::cinematicTooLong, "frame 1: a cinematic does not end"}),
+                                  withoutCasterTooLong, "frame 1: a cinematic has no caster"},
+                    CinematicCase{"side1WithoutEnd", p1, core::CameraMode::side1Cinematic, true, cinematicTooLong,
+                                  "frame 1: a cinematic does not end"},
+                    CinematicCase{"side2WithoutEnd", p2, core::CameraMode::side2Cinematic, true, cinematicTooLong,
+                                  "frame 1: a cinematic does not end"}),
     caseName);
 
 TEST(WatchdogRound, PassesASpecialThatIsCastAndEnds) {
