@@ -135,14 +135,29 @@ class RoundEnds : public testing::Test, protected WithAdverts, public support::P
     return names.empty() ? "-" : names;
   }
 
-  /// The earlier rounds as the game has written them, in the fixture's words.
-  std::string history(const std::string& mode, std::size_t queuedAtStart) {
-    const Globals& now = globals();
-    if (mode == "tournament") {
-      const std::size_t queued = now.enemiesSurvival.size();
-      if (queued == 0) return "last";
-      return queued == queuedAtStart ? "-" : std::string(queuedAtStart - queued, '1');
+  /// The earlier bouts of a tournament as the game has written them, in the fixture's words. Its queue holds the
+  /// opponents still to come; every computer fighter that is neither there nor on the stage has been beaten, and since
+  /// every earlier bout was won, those must be the ones met before.
+  std::string tournamentHistory(const std::set<const engine::Kind*>& met) {
+    std::set<const engine::Kind*> beaten;
+    for (int character = 0; character < characterCount; ++character) {
+      beaten.insert(&kindOf(static_cast<Character>(character), Controller::computer).kind);
     }
+    beaten.erase(&p2().kind());
+    const std::vector<const FighterKind*>& left = globals().enemiesSurvival;
+    for (const FighterKind* opponent : left) {
+      if (beaten.erase(&opponent->kind) == 0) {
+        return "a queue that holds " + std::string(opponent->kind.name) + " on the stage or twice";
+      }
+    }
+    if (beaten != met) return std::to_string(beaten.size()) + " beaten, of the " + std::to_string(met.size()) + " met";
+    if (left.empty()) return "last";
+    return beaten.empty() ? "-" : std::string(beaten.size(), '1');
+  }
+
+  /// The earlier rounds of a match as the game has written them, in the fixture's words.
+  std::string matchHistory() {
+    const Globals& now = globals();
     const std::map<std::string, std::size_t> roundsPlayed{{"100", 0}, {"010", 1}, {"001", 2}};
     const auto rounds = roundsPlayed.find(flags());
     if (rounds == roundsPlayed.end()) return "round flags " + flags();
@@ -165,18 +180,18 @@ class RoundEnds : public testing::Test, protected WithAdverts, public support::P
     const std::string& before = row[1];
     script(fights.at(mode));
     globals().round2Winner = unwritten;
-    const std::size_t queuedAtStart = globals().enemiesSurvival.size();
-    if (before == "last") globals().enemiesSurvival.clear();
-    if (before != "-" && before != "last") {
-      for (const char winner : before) {
-        expectFight("for an earlier round");
-        run(introFrames);
-        fell(winner == '1' ? "2" : "1");
-        finishRound();
-      }
+    // The last bout of a tournament follows a win over every other computer fighter.
+    const std::string earlier = before == "-" ? "" : before == "last" ? std::string(characterCount - 1, '1') : before;
+    std::set<const engine::Kind*> met;
+    for (const char winner : earlier) {
+      expectFight("for an earlier round");
+      run(introFrames);
+      met.insert(&p2().kind());
+      fell(winner == '1' ? "2" : "1");
+      finishRound();
     }
     expectFight("after the earlier rounds");
-    played = history(mode, queuedAtStart);
+    played = mode == "tournament" ? tournamentHistory(met) : matchHistory();
     run(introFrames);
 
     const engine::Kind* opponent = &p2().kind();

@@ -492,6 +492,10 @@ void checkOwnHold(const std::string& file, const FixtureRow& row) {
       play.run();
       if (caster.state != hold.routine.index) break;
       EXPECT_EQ(caster.action, pose) << field("pose");
+      // A rush goes by `facing`, which points away from the opponent for the whole hold.
+      if (push != 0) {
+        EXPECT_EQ(caster.facing, -toward) << field("push") << ": facing in frame " << frames;
+      }
       EXPECT_TRUE(play.fight().isLive()) << field("index") << ": the camera in frame " << frames;
       EXPECT_EQ(play.count(core::objSpecialWall), 0) << field("index") << ": the markers in frame " << frames;
 
@@ -521,21 +525,93 @@ void checkOwnHold(const std::string& file, const FixtureRow& row) {
   }
 }
 
+/// Fails, naming the line or the routine, unless the fixture has one row for each special that enters a hold of its
+/// own, none for another, and a row for every such hold.
+void expectEveryOwnHoldOnce(const std::string& file, const std::vector<FixtureRow>& rows) {
+  std::map<std::pair<std::string, std::string>, std::string> lineOf;
+  std::set<std::string> holds;
+  std::set<std::string> specials;
+  for (const FixtureRow& row : rows) {
+    holds.insert(row[1]);
+    specials.insert(row[3]);
+    const auto [at, added] = lineOf.try_emplace({row[1], row[3]}, row.where());
+    if (!added) ADD_FAILURE() << row.where() << ": " << row[1] << " after " << row[3] << " is on " << at->second;
+  }
+  for (const auto table : {moves::side1OwnHolds(), moves::side2OwnHolds()}) {
+    for (const moves::OwnHoldRow& own : table) {
+      EXPECT_TRUE(holds.contains(std::string(own.routine.name))) << own.routine.name << " has no row in " << file;
+    }
+  }
+  for (const auto table : {moves::side1Specials(), moves::side2Specials()}) {
+    for (const moves::SpecialRow& special : table) {
+      EXPECT_EQ(specials.contains(std::string(special.routine.name)), special.hasOwnHold())
+          << special.routine.name << (special.hasOwnHold() ? " has no row in " : " has a row in ") << file;
+    }
+  }
+}
+
 TEST(SpecialRows, EveryOwnHoldRunsAsTheTablesSay) {
   const std::string file = "own_holds.txt";
   const auto rows = fixture(file);
   ASSERT_FALSE(rows.empty());
-  std::set<std::string> named;
-  for (const FixtureRow& row : rows) {
-    named.insert(row[1]);
-    checkOwnHold(file, row);
-  }
+  expectEveryOwnHoldOnce(file, rows);
+  for (const FixtureRow& row : rows) checkOwnHold(file, row);
+}
 
-  for (const auto table : {moves::side1OwnHolds(), moves::side2OwnHolds()}) {
-    for (const moves::OwnHoldRow& own : table) {
-      EXPECT_TRUE(named.contains(std::string(own.routine.name))) << own.routine.name << " has no row";
+/// A rush hold that begins with the opponent at exactly the caster's x: `facing` is -1 on both sides, so the caster
+/// speeds up toward greater x by the row's push in every frame, to the hold's end.
+void checkRushFromTheOpponentsX(const std::string& file, const FixtureRow& row) {
+  const auto field = [&](std::string_view name) { return where(file, row, name); };
+  const moves::MoveState& hold = support::moveStateNamed(row[1], row.where());
+  const moves::MoveState& special = support::moveStateNamed(row[3], row.where());
+  const double push = support::real(row[5], row);
+  const int end = support::whole(row[7], row);
+
+  // The opponent stands to the left, far enough off for the rider to miss it, and the caster has room to the right
+  // for the whole rush; a blink puts the caster 130 px from the opponent, on the same side.
+  Casting play(special.routine);
+  Fighter& caster = play.self();
+  Fighter& foe = play.foe();
+  play.arrange({leftWallX + 200, floorY}, {leftWallX, floorY});
+  play.enter(special.routine.index);
+  ASSERT_GE(play.runUntil([&] { return caster.state != special.routine.index; }, 200), 0);
+  ASSERT_EQ(caster.state, hold.routine.index) << field("special");
+  // Between the release and the hold's first frame the opponent comes to the caster's x, high above it.
+  foe.place({caster.x, ceilingY});
+  foe.halt();
+  foe.state = foe.states.fly;
+  ASSERT_EQ(foe.x, caster.x);
+  caster.facing = 1;
+
+  double speed = 0;
+  for (int frame = 1; frame <= 5 * end + 1; ++frame) {
+    ASSERT_EQ(caster.state, hold.routine.index) << field("end") << ": frame " << frame;
+    const double from = caster.x;
+    play.run();
+    if (frame == 1) {
+      ASSERT_EQ(foe.x, from) << field("special") << ": the opponent has left the caster's x";
     }
+    // The step moves the caster by the speed of the frame before.
+    const double step = caster.x - from;
+    const bool rushes =
+        caster.facing == -1 && std::abs(step - speed) < 1e-9 && std::abs(caster.xspeed - (speed + push)) < 1e-9;
+    ASSERT_TRUE(rushes) << field("push") << ": in frame " << frame << " facing " << caster.facing << ", a step of "
+                        << step << " and a speed of " << caster.xspeed << " for -1, " << speed << " and "
+                        << speed + push;
+    speed += push;
   }
+  EXPECT_NE(caster.state, hold.routine.index) << field("end");
+}
+
+TEST(SpecialRows, ARushHoldThatBeginsAtTheOpponentsXSpeedsUpToTheRight) {
+  const std::string file = "own_holds.txt";
+  int rushes = 0;
+  for (const FixtureRow& row : fixture(file)) {
+    if (support::real(row[5], row) == 0) continue;
+    checkRushFromTheOpponentsX(file, row);
+    ++rushes;
+  }
+  EXPECT_EQ(rushes, 15) << "six rush holds on each side, entered from eight specials of side 1 and seven of side 2";
 }
 
 }  // namespace
