@@ -31,8 +31,10 @@ constexpr Device rightHandKeys{Device::Type::rightHandKeys};
 struct Reading {
   Controller side;
   Device (*device)(const engine::Input& input);
-  bool touchSteers;     ///< The touch regions count as its direction keys.
-  bool hasSpecialKeys;  ///< On the keyboard, C, Z, X and V are its specials 1 to 4.
+  bool touchSteers;  ///< The touch regions count as its direction keys.
+  /// On the keyboard, Z and X cast its specials 2 and 3, and V special 4 on the ground and special 1 in flight. C is
+  /// read too, into `input_special1`, on which no state acts.
+  bool hasSpecialKeys;
 };
 
 constexpr engine::ByKey<Controller, Reading, Controller::side2, &Reading::side> readings{{

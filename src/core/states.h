@@ -80,7 +80,7 @@ enum : StateIndex {
 };
 
 /// Where a controller's states lie in the list, and the prefix of their routines' names. An index that no row or shared
-/// state takes runs nothing.
+/// state takes has no routine: the scenario driver refuses it, and a fighter found in one stops the game with an error.
 struct StateBlock {
   Controller controller;
   std::string_view prefix;  ///< `PlayerState_` in `PlayerState_Normal`.

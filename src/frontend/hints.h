@@ -39,7 +39,7 @@ inline constexpr Hint moveAroundHint{
     {"objMoveAroundHint"}, {&sDirectionPad, &sDirectionPad, &sKeysWASD, &sArrowKeys}, "Move", 130};
 inline constexpr Hint selectHint{{"objX"}, {&XboxOne_A, &PS4_Cross, &Keyboard_Enter, &Keyboard_Space}, "Select"};
 inline constexpr Hint backHint{{"objO"}, {&XboxOne_B, &PS4_Circle, &Keyboard_H, &Keyboard_Backspace}, "Back"};
-/// Side 2's way back from the pause and controls menus: start on the second pad.
+/// Side 2's way back from the pause and controls menus: start on pad slot 1, the right face button on slots 4 and 5.
 inline constexpr Hint side2MenuBackHint{{"objSide2BackHint"}, {&sPadStart, &PS4_Circle, &Keyboard_Esc}, "Back"};
 inline constexpr Hint escapeHint{{"objEscapeHint"}, {&XboxOne_B, &PS4_Circle, &Keyboard_Esc}, "Back"};
 

@@ -12,9 +12,9 @@ inline constexpr Binding input_left{engine::PadButton::dleft, engine::Key::A, en
 inline constexpr Binding input_right{engine::PadButton::dright, engine::Key::D, engine::Key::Right};
 inline constexpr Binding input_select{engine::PadButton::bottom, engine::Key::Enter, engine::Key::Space};
 inline constexpr Binding input_back{engine::PadButton::right, engine::Key::H, engine::Key::Backspace};
-/// The way back from screens without a cursor, and side 2's from the pause and controls menus.
+/// The way back from screens without a cursor, and side 2's from the pause and controls menus, but on pad slot 1.
 inline constexpr Binding input_escape{engine::PadButton::right, engine::Key::Esc};
-/// Side 2's way back from the pause and controls menus on the second pad, which goes back with start.
+/// Side 2's way back from the pause and controls menus on pad slot 1, which goes back with start.
 inline constexpr Binding input_backOnSlot1{engine::PadButton::start, engine::Key::Esc};
 
 /// Side 2's way back from the pause and controls menus.

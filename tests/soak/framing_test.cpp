@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,55 @@ TEST(FramingFigures, CountFramesAndMovedPicturesPastTheirMarks) {
             "# pictures moved off their bodies: 70.00% of 10 fighter frames, 50.00% over 8 px, 10.00% over 24 px; "
             "100.00% of 3 hurt ones, 100.00% over 8 px, 33.33% over 24 px; worst 24 px sideways (just over), 24 px "
             "down (both over too), 25 px up (lying)");
+}
+
+/// Every count of a meter, exactly, and the lines that print them.
+std::string countsOf(const FramingMeter& meter) {
+  std::ostringstream out;
+  out << std::hexfloat;
+  const Overreach& overreach = meter.overreach();
+  out << overreach.frames << ' ' << overreach.framesOver << ' ' << overreach.worst << ' ' << overreach.worstPicture
+      << '\n';
+  const Displacement& moved = meter.displacement();
+  for (const Displacement::Shares* shares : {&moved.all, &moved.hurt}) {
+    out << shares->frames << ' ' << shares->moved << ' ' << shares->over[0] << ' ' << shares->over[1] << '\n';
+  }
+  for (const Displacement::Worst* worst : {&moved.sideways, &moved.down, &moved.up}) {
+    out << worst->by << ' ' << worst->picture << '\n';
+  }
+  return out.str() + overreach.line() + '\n' + moved.line();
+}
+
+struct RefusedFrame {
+  const char* what;
+  std::array<Picture, 2> pictures;
+  const char* refused;
+};
+
+// The pictures are hurt, and lie further out and have moved further than what was counted before them, so that a
+// count of either would show.
+const RefusedFrame refusedFrames[]{
+    {"a figure far out after one that passes",
+     {{{.name = "passing", .role = Role::Damage1, .cover = reaching(Side::left, 20).cover, .moved = {30, -30}},
+       {.name = "far out", .role = Role::Damage1, .cover = reaching(Side::left, 30).cover, .moved = {-40, 40}}}},
+     "far out leaves the view by 30.000000 px"},
+    {"a body lying cut off before one that passes",
+     {{{.name = "lying", .role = Role::Dead, .cover = reaching(Side::left, 1).cover, .moved = {-40, 40}},
+       {.name = "passing", .role = Role::Damage1, .cover = reaching(Side::left, 20).cover, .moved = {30, -30}}}},
+     "lying is not whole in view"},
+};
+
+TEST(FramingFigures, ARefusedFrameLeavesEveryCountAsItWas) {
+  const engine::Box seen = reaching(Side::left, 0).seen;
+  const Picture counted{
+      .name = "counted", .role = Role::Damage1, .cover = reaching(Side::left, 5).cover, .moved = {3, 4}};
+  for (const RefusedFrame& row : refusedFrames) {
+    FramingMeter meter;
+    meter.measure(std::span(&counted, 1), seen);
+    const std::string before = countsOf(meter);
+    EXPECT_EQ(refusal([&] { meter.measure(row.pictures, seen); }), row.refused) << row.what;
+    EXPECT_EQ(countsOf(meter), before) << row.what;
+  }
 }
 
 TEST(FramingFigures, OverreachSumsRunsAndKeepsTheWorst) {

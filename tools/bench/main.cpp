@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/application.h"
+#include "window.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
   try {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     if (argc == 2 && argv[1] == firstFrameOption) showFirstFrame();
+    bench::registerWindowBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     benchmark::RunSpecifiedBenchmarks();

@@ -14,6 +14,7 @@
 #include "core/roster.h"
 #include "platform/application.h"
 #include "sparring.h"
+#include "window.h"
 
 namespace bench {
 namespace {
@@ -81,7 +82,7 @@ double residentMebibytes() {
   return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-/// 100 MiB, and flat. It comes before the other benchmarks of the window, so that none of them has left memory behind;
+/// 100 MiB, and flat. It is registered first of the window's benchmarks, so that none of them has left memory behind;
 /// only the launch, in processes of its own, and the headless ones run earlier.
 void tournamentMemory(benchmark::State& state) {
   std::vector<double> peaks;
@@ -99,7 +100,6 @@ void tournamentMemory(benchmark::State& state) {
   state.counters["first_half_MiB"] = *std::max_element(peaks.begin(), half);
   state.counters["second_half_MiB"] = *std::max_element(half, peaks.end());
 }
-BENCHMARK(tournamentMemory)->Iterations(core::characterCount)->Unit(benchmark::kMillisecond);
 
 /// A median of 4 ms and a 99th percentile of 12 ms, from input to present. Every pose is a new one at first.
 void drawnFrame(benchmark::State& state, Sparring::Style style) {
@@ -115,15 +115,6 @@ void drawnFrame(benchmark::State& state, Sparring::Style style) {
   timings.report(state, "p99", 0.99);
   timings.report(state, "worst", 1);
 }
-BENCHMARK_CAPTURE(drawnFrame, mixed, Sparring::Style::mixed)
-    ->Iterations(core::characterCount)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(drawnFrame, specials, Sparring::Style::specials)
-    ->Iterations(core::characterCount)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(drawnFrame, edges, Sparring::Style::edges)
-    ->Iterations(core::characterCount)
-    ->Unit(benchmark::kMillisecond);
 
 /// 300 ms from the finished pick to the first drawn frame, on every stage.
 void enterFight(benchmark::State& state) {
@@ -138,7 +129,6 @@ void enterFight(benchmark::State& state) {
   }
   timings.report(state, "worst", 1);
 }
-BENCHMARK(enterFight)->Iterations(core::characterCount)->Unit(benchmark::kMillisecond);
 
 /// 100 ms. The tournament's restarts are the hardest: they flush the pictures and bring a new opponent.
 void roundRestart(benchmark::State& state) {
@@ -151,7 +141,6 @@ void roundRestart(benchmark::State& state) {
   }
   timings.report(state, "worst", 1);
 }
-BENCHMARK(roundRestart)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 /// 10% of one core.
 void idleMainMenu(benchmark::State& state) {
@@ -170,7 +159,22 @@ void idleMainMenu(benchmark::State& state) {
   state.counters["percent_of_core"] =
       100.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / static_cast<double>(duration.count());
 }
-BENCHMARK(idleMainMenu)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+void registerWindowBenchmarks() {
+  using benchmark::kMillisecond;
+  benchmark::RegisterBenchmark("tournamentMemory", tournamentMemory)
+      ->Iterations(core::characterCount)
+      ->Unit(kMillisecond);
+  for (const auto& [name, style] : {std::pair{"drawnFrame/mixed", Sparring::Style::mixed},
+                                    {"drawnFrame/specials", Sparring::Style::specials},
+                                    {"drawnFrame/edges", Sparring::Style::edges}}) {
+    benchmark::RegisterBenchmark(name, drawnFrame, style)->Iterations(core::characterCount)->Unit(kMillisecond);
+  }
+  benchmark::RegisterBenchmark("enterFight", enterFight)->Iterations(core::characterCount)->Unit(kMillisecond);
+  benchmark::RegisterBenchmark("roundRestart", roundRestart)->Iterations(5)->Unit(kMillisecond);
+  benchmark::RegisterBenchmark("idleMainMenu", idleMainMenu)->Iterations(1)->Unit(kMillisecond);
+}
+
 }  // namespace bench

@@ -281,16 +281,20 @@ void FramingMeter::measure(const core::Director& director) {
 }
 
 void FramingMeter::measure(std::span<const Picture> pictures, const engine::Box& seen) {
-  double frameWorst = 0;
+  // Every picture is checked before any is counted, so that a refused frame leaves the counts as they were.
   for (const Picture& picture : pictures) {
     const Outside by = outside(picture.cover, seen);
-    displacement_.count(picture.moved, isHurt(picture.role), picture.name);
     if (by.side > mostOutside) throw Violation(picture.name + " leaves the view by " + std::to_string(by.side) + " px");
     if (mustBeWhole(picture.role) && by.side > pixel) throw Violation(picture.name + " is not whole in view");
     if (!picture.castsBeam && by.top > pixel) throw Violation(picture.name + " has its top cut off by the view");
-    frameWorst = std::max(frameWorst, by.side);
-    if (by.side > overreach_.worst) {
-      overreach_.worst = by.side;
+  }
+  double frameWorst = 0;
+  for (const Picture& picture : pictures) {
+    const double by = outside(picture.cover, seen).side;
+    displacement_.count(picture.moved, isHurt(picture.role), picture.name);
+    frameWorst = std::max(frameWorst, by);
+    if (by > overreach_.worst) {
+      overreach_.worst = by;
       overreach_.worstPicture = picture.name;
     }
   }

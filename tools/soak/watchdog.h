@@ -21,6 +21,14 @@ using StateSet = std::bitset<core::stateCount>;
 /// Checks, after every frame, what must hold whatever the players do.
 class Watchdog {
  public:
+  /// Throws Violation.
+  void check(const engine::World& world);
+
+  const StateSet& statesSeen() const { return statesSeen_; }
+  const Overreach& overreach() const { return framing_.overreach(); }
+  const Displacement& displacement() const { return framing_.displacement(); }
+
+ private:
   /// The most instances that a room may hold, and the most sounds that may play at once.
   static constexpr std::size_t mostInstances = 150;
   static constexpr std::size_t mostVoices = 48;
@@ -35,14 +43,6 @@ class Watchdog {
   /// A fighter in one place, where it ought to move.
   static constexpr int inPlaceTooLong = 120 * core::fightFrameRate;
 
-  /// Throws Violation.
-  void check(const engine::World& world);
-
-  const StateSet& statesSeen() const { return statesSeen_; }
-  const Overreach& overreach() const { return framing_.overreach(); }
-  const Displacement& displacement() const { return framing_.displacement(); }
-
- private:
   struct FighterWatch {
     engine::Vec2 position;
     int framesInPlace = 0;

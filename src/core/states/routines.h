@@ -25,12 +25,14 @@ void kiVolley(Fighter& self);
 void teleport(Fighter& self);
 void hold(Fighter& self);
 
-// The reactions have no exit but a spike's bounce off the floor into a launch: the stun timer that the hit armed
-// ends them.
+// The reactions have no exit but a spike's bounce off the floor into a launch: a stun timer ends them, the one that
+// the hit armed or, where the hit broke a guard, the block stun still pending.
 void flinch(Fighter& self);
 void knockback(Fighter& self);
 void launch(Fighter& self);
 void spike(Fighter& self);
+// These have no exit: the director, which steps before the fighters, holds the fallen fighter in `dead` and the other
+// in `win` until the round ends, whatever a timer sets.
 void dead(Fighter& self);
 void win(Fighter& self);
 
@@ -65,6 +67,8 @@ void flinch(Fighter& self);
 void knockback(Fighter& self);
 void launch(Fighter& self);
 void spike(Fighter& self);
+// These have no exit either: in each frame they put off every timer, the decisions' with them, and the director holds
+// the fallen fighter in `dead` and the other in `win` until the round ends.
 void dead(Fighter& self);
 void win(Fighter& self);
 
