@@ -8,7 +8,8 @@
 
 namespace platform {
 
-/// Plays what the game asks for. With no audio device it stays silent. SDL_mixer allows only one at a time.
+/// Plays what the game asks for, mixing the bank's samples wider than a sample and rounding only the sum. With no audio
+/// device it stays silent.
 class Mixer {
  public:
   Mixer();
