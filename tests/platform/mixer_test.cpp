@@ -1,5 +1,6 @@
 #include "platform/mixer.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -42,6 +43,22 @@ std::optional<int> placeIn(const engine::Sound& sound, const Samples& heard) {
   const auto found = std::search(samples.begin(), samples.end(), heard.begin(), heard.end(), withinOneStep);
   if (found == samples.end()) return std::nullopt;
   return static_cast<int>(found - samples.begin()) / samplesPerMillisecond;
+}
+
+/// How many of the memory pages that lie wholly in the sound's samples are in this process's memory.
+std::size_t pagesInMemory(const engine::Sound& sound) {
+  const auto samples = soundbank::samplesOf(sound);
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(samples.data()) + page - 1) / page;
+  const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(samples.data() + samples.size()) / page;
+  // The kernel's table of this process's pages: 8 bytes a page, the highest bit set for a page in memory. It is read
+  // only in whole entries.
+  std::vector<std::uint64_t> entries(end - first);
+  const int pages = open("/proc/self/pagemap", O_RDONLY);
+  const auto bytes = static_cast<std::ptrdiff_t>(entries.size() * sizeof(std::uint64_t));
+  EXPECT_EQ(pread(pages, entries.data(), bytes, static_cast<off_t>(first * sizeof(std::uint64_t))), bytes);
+  close(pages);
+  return std::ranges::count_if(entries, [](std::uint64_t entry) { return entry >> 63U != 0; });
 }
 
 /// The real mixer, recorded by SDL's disk driver. Time is counted in recorded samples, so a busy machine is no matter.
@@ -147,6 +164,16 @@ TEST_F(MixerTest, TwelveCopiesOfTheLoudestSoundStayUnderTheCeilingAndKeepItsShap
     leastTurned = std::min(leastTurned, turned);
   }
   EXPECT_EQ(leastTurned, 0) << "samples of the sum that took the other sign than the sound's";
+}
+
+TEST_F(MixerTest, StoppedMusicGivesItsMemoryBack) {
+  const engine::Sound& music = core::soundMusic3;
+  audio.play(music, 0, Playback::looped);
+  listen(500);
+  EXPECT_GT(pagesInMemory(music), 4U);
+  audio.stop(music);
+  listen(100);
+  EXPECT_EQ(pagesInMemory(music), 0U) << "a track is some 6 MB, and a tournament plays one after another";
 }
 
 TEST_F(MixerTest, PausedMusicWaitsAndMutedMusicGoesOn) {
