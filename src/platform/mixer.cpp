@@ -148,6 +148,7 @@ class DeviceLock {
 /// An open audio device, and the channels that its thread mixes.
 class Mixer::Device {
  public:
+  /// The audio thread never waits on the memory allocator.
   Device() { mix_.reserve(bufferLength); }
   ~Device() {
     if (id_ != 0) SDL_CloseAudioDevice(id_);

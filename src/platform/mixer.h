@@ -8,8 +8,8 @@
 
 namespace platform {
 
-/// Plays what the game asks for, mixing the bank's samples wider than a sample and rounding only the sum. With no audio
-/// device it stays silent.
+/// Plays what the game asks for. It mixes the bank's samples in floats and rounds only their sum to the device's 16
+/// bits. With no audio device it stays silent.
 class Mixer {
  public:
   Mixer();
