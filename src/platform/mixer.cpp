@@ -74,10 +74,8 @@ class Channel {
     // A paused sound waits where it fell silent.
     if (state_ == State::free || (level_ == 0 && target == 0)) return;
     for (Frame& frame : mix) {
-      if (next_ == samples_.size()) {
-        if (!looped_) return;
-        next_ = 0;
-      }
+      // Only a sound played once comes to its end: a loop starts again at once.
+      if (next_ == samples_.size()) return;
       level_ = faded(level_, target);
       // A sound that is made to loop ends at full strength when it is played once.
       const std::size_t framesAfter = (samples_.size() - next_) / sound::channelCount - 1;
@@ -85,6 +83,7 @@ class Channel {
       frame.left += level_ * samples_[next_];
       frame.right += level_ * samples_[next_ + 1];
       next_ += sound::channelCount;
+      if (looped_ && next_ == samples_.size()) next_ = 0;
     }
   }
 

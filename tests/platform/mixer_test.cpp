@@ -121,6 +121,9 @@ TEST_F(MixerTest, PlaysOnceOrLoopedUntilEveryCopyIsStopped) {
   audio.play(core::soundHit1, 1, Playback::looped);
   listen(300);
   EXPECT_GT(peak(listen(300)), 10000);
+  // Its 7,040 moments end on a buffer's end after 55 buffers of 512, 0.9 s in; the loop goes on past that.
+  listen(1000);
+  EXPECT_GT(peak(listen(300)), 10000) << "a looped sound stops where it ends on a buffer's end";
   audio.stop(core::soundHit1);
   EXPECT_EQ(peak(listen(300)), 0);
 }
