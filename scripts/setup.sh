@@ -1,6 +1,6 @@
 # Shared by ./play and ./check: installs what is missing.
 
-game_packages=(g++ cmake ninja-build pkgconf libsdl2-dev libsdl2-mixer-dev libcairo2-dev fonts-play flite1-dev)
+game_packages=(g++ cmake ninja-build pkgconf libsdl2-dev libcairo2-dev fonts-play flite1-dev)
 developer_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy
   xvfb xdotool libgl1-mesa-dri)
 
@@ -15,7 +15,7 @@ name_missing_requirements() {
   for name in c++ cmake ninja pkg-config; do
     command -v "$name" >/dev/null || missing+=("$name")
   done
-  for name in sdl2 SDL2_mixer cairo; do
+  for name in sdl2 cairo; do
     pkg-config --exists "$name" 2>/dev/null || missing+=("$name (development files)")
   done
   c++ -E -x c++ - <<<'#include <flite/flite.h>' >/dev/null 2>&1 || missing+=("Flite (development files)")

@@ -1,13 +1,11 @@
 #include "platform/mixer.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
-#include <atomic>
+#include <array>
 #include <cmath>
 #include <cstdint>
-#include <deque>
 #include <tuple>
+#include <vector>
 
 #include "sound/format.h"
 #include "soundbank/bank.h"
@@ -22,90 +20,25 @@ constexpr int mixerChannels = 16;
 constexpr int mostSoundsAtOnce = 12;
 /// 16 milliseconds: about one frame.
 constexpr int bufferLength = 512;
-/// Channels are mixed this much too quietly, so that their sum cannot clip before it reaches the limiter.
-constexpr int headroom = mixerChannels;
 
 constexpr float fadeInStep = 1 / (0.001F * sound::sampleRate);
 constexpr float fadeOutStep = 1 / (0.012F * sound::sampleRate);
 
-struct StereoSample {
-  std::int16_t left;
-  std::int16_t right;
-
-  void scale(float gain) {
-    left = static_cast<std::int16_t>(left * gain);
-    right = static_cast<std::int16_t>(right * gain);
-  }
+/// A moment of the mix, in the units of the bank's samples. It is rounded to a sample only at the device.
+struct Frame {
+  float left = 0;
+  float right = 0;
 };
-
-std::span<StereoSample> samplesIn(void* stream, int bytes) {
-  return {static_cast<StereoSample*>(stream), static_cast<std::size_t>(bytes) / sizeof(StereoSample)};
-}
 
 float faded(float level, float target) {
   return std::clamp(target, level - fadeOutStep, level + fadeInStep);
 }
 
-/// Takes the clicks out of a channel's starts, stops and pauses. SDL_mixer's own fades move only once a buffer.
-class Fader {
- public:
-  /// Only while the channel is halted.
-  void reset(std::size_t samplesToPlay) {
-    samplesLeft_ = samplesToPlay;
-    level_ = 0;
-  }
-  void fadeTo(float target) { target_ = target; }
-  bool isSilent() const { return level_ == 0; }
-
-  /// On the audio thread.
-  void process(std::span<StereoSample> samples) {
-    const float target = target_;
-    float level = level_;
-    for (StereoSample& sample : samples) {
-      if (samplesLeft_ > 0) --samplesLeft_;
-      // A sound that is made to loop ends at full strength when it is played once.
-      level = std::min(faded(level, target), static_cast<float>(samplesLeft_) * fadeOutStep);
-      sample.scale(level);
-    }
-    level_ = level;
-  }
-
- private:
-  std::atomic<float> target_ = 0;
-  std::atomic<float> level_ = 0;
-  std::size_t samplesLeft_ = 0;
-};
-
-/// Brings the mix up to the master gain, and turns it down for a moment wherever it would clip.
-class Limiter {
- public:
-  void setMasterGain(double gain) { masterGain_ = static_cast<float>(gain); }
-
-  /// On the audio thread.
-  void process(std::span<StereoSample> samples) {
-    constexpr float ceiling = 0.95F * INT16_MAX;
-    constexpr float recovery = 1 - 1 / (0.15F * sound::sampleRate);
-    const float masterGain = masterGain_;
-    for (StereoSample& sample : samples) {
-      level_ = faded(level_, masterGain);
-      const float gain = level_ * headroom;
-      const float peak = gain * static_cast<float>(std::max(std::abs(sample.left), std::abs(sample.right)));
-      overload_ = std::max({1.0F, overload_ * recovery, peak / ceiling});
-      sample.scale(gain / overload_);
-    }
-  }
-
- private:
-  std::atomic<float> masterGain_ = 1;
-  float level_ = 1;
-  float overload_ = 1;
-};
-
+/// Plays one sound straight from the bank. Its level moves a little every sample, so that its starts, stops and
+/// pauses do not click.
 class Channel {
  public:
   enum class State { free, stopping, paused, playing };
-
-  explicit Channel(int number) : number_(number) {}
 
   bool isInUse() const { return state_ >= State::paused; }
   bool holds(const engine::Sound* sound) const { return isInUse() && sound_ == sound; }
@@ -121,66 +54,136 @@ class Channel {
     sound_ = command.sound;
     priority_ = command.priority;
     startedAs_ = serialNumber;
-    const std::span<const std::int16_t> samples = soundbank::samplesOf(*sound_);
-    // SDL_mixer only reads a chunk.
-    chunk_ = {.abuf = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(samples.data())),
-              .alen = static_cast<Uint32>(samples.size_bytes()),
-              .volume = MIX_MAX_VOLUME / headroom};
-    const bool looped = command.playback == engine::Playback::looped;
-    fader_.reset(looped ? SIZE_MAX : sound::samplesPerChannel(*sound_));
-    enter(State::playing);
-    Mix_RegisterEffect(number_, fade, nullptr, &fader_);
-    Mix_PlayChannel(number_, &chunk_, looped ? -1 : 0);
+    samples_ = soundbank::samplesOf(*sound_);
+    looped_ = command.playback == engine::Playback::looped;
+    next_ = 0;
+    level_ = 0;
+    state_ = State::playing;
   }
 
-  void enter(State state) {
-    state_ = state;
-    fader_.fadeTo(state == State::playing ? 1 : 0);
-    if (state == State::playing) Mix_Resume(number_);
-  }
+  void enter(State state) { state_ = state; }
 
+  /// Frees the channel once its sound has run out or faded out after a stop.
   void settle() {
-    if (state_ == State::free) return;
-    if (Mix_Playing(number_) == 0 || (state_ == State::stopping && fader_.isSilent())) halt();
-    if (state_ == State::paused && fader_.isSilent()) Mix_Pause(number_);
+    if (state_ != State::free && (next_ == samples_.size() || (state_ == State::stopping && level_ == 0))) halt();
+  }
+
+  /// On the audio thread.
+  void mixInto(std::span<Frame> mix) {
+    const float target = state_ == State::playing ? 1 : 0;
+    // A paused sound waits where it fell silent.
+    if (state_ == State::free || (level_ == 0 && target == 0)) return;
+    for (Frame& frame : mix) {
+      // Only a sound played once comes to its end: a loop starts again at once.
+      if (next_ == samples_.size()) return;
+      level_ = faded(level_, target);
+      // A sound that is made to loop ends at full strength when it is played once.
+      const std::size_t framesAfter = (samples_.size() - next_) / sound::channelCount - 1;
+      if (!looped_) level_ = std::min(level_, static_cast<float>(framesAfter) * fadeOutStep);
+      frame.left += level_ * samples_[next_];
+      frame.right += level_ * samples_[next_ + 1];
+      next_ += sound::channelCount;
+      if (looped_ && next_ == samples_.size()) next_ = 0;
+    }
   }
 
  private:
-  static void fade(int, void* stream, int bytes, void* fader) {
-    static_cast<Fader*>(fader)->process(samplesIn(stream, bytes));
-  }
-
   void halt() {
-    Mix_HaltChannel(number_);
     if (state_ != State::free && sound_->music) soundbank::release(*sound_);
     state_ = State::free;
   }
 
-  int number_;
   State state_ = State::free;
   const engine::Sound* sound_ = nullptr;
   int priority_ = 0;
   std::uint64_t startedAs_ = 0;
-  Mix_Chunk chunk_{};
-  Fader fader_;
+  std::span<const std::int16_t> samples_;
+  bool looped_ = false;
+  std::size_t next_ = 0;
+  float level_ = 0;
+};
+
+/// Brings the mix to the master gain, turns it down for a moment wherever it would pass the ceiling, and rounds it to
+/// the device's samples.
+class Limiter {
+ public:
+  void setMasterGain(double gain) { masterGain_ = static_cast<float>(gain); }
+
+  /// On the audio thread.
+  void process(std::span<const Frame> mix, std::span<std::int16_t> samples) {
+    constexpr float ceiling = 0.95F * INT16_MAX;
+    constexpr float recovery = 1 - 1 / (0.15F * sound::sampleRate);
+    auto sample = samples.begin();
+    for (const Frame& frame : mix) {
+      level_ = faded(level_, masterGain_);
+      const float peak = level_ * std::max(std::abs(frame.left), std::abs(frame.right));
+      overload_ = std::max({1.0F, overload_ * recovery, peak / ceiling});
+      const float gain = level_ / overload_;
+      *sample++ = static_cast<std::int16_t>(std::lrint(frame.left * gain));
+      *sample++ = static_cast<std::int16_t>(std::lrint(frame.right * gain));
+    }
+  }
+
+ private:
+  float masterGain_ = 1;
+  float level_ = 1;
+  float overload_ = 1;
+};
+
+/// Keeps the audio thread out while the channels change.
+class DeviceLock {
+ public:
+  explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
+  ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+  DeviceLock(const DeviceLock&) = delete;
+  DeviceLock& operator=(const DeviceLock&) = delete;
+
+ private:
+  SDL_AudioDeviceID device_;
 };
 
 }  // namespace
 
-/// An open audio device.
+/// An open audio device, and the channels that its thread mixes.
 class Mixer::Device {
  public:
-  Device() {
-    Mix_AllocateChannels(mixerChannels);
-    for (int number = 0; number < mixerChannels; ++number) channels_.emplace_back(number);
-    Mix_SetPostMix(limit, &limiter_);
+  /// The audio thread never waits on the memory allocator.
+  Device() { mix_.reserve(bufferLength); }
+  ~Device() {
+    if (id_ != 0) SDL_CloseAudioDevice(id_);
   }
-  ~Device() { Mix_CloseAudio(); }
   Device(const Device&) = delete;
   Device& operator=(const Device&) = delete;
 
-  void settle() {
+  bool open() {
+    // No change of format is allowed: SDL converts for a device that wants another.
+    const SDL_AudioSpec wanted{.freq = sound::sampleRate,
+                               .format = AUDIO_S16SYS,
+                               .channels = sound::channelCount,
+                               .samples = bufferLength,
+                               .callback = fill,
+                               .userdata = this};
+    id_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (id_ != 0) SDL_PauseAudioDevice(id_, 0);
+    return id_ != 0;
+  }
+
+  void apply(std::span<const SoundCommand> commands) {
+    const DeviceLock lock(id_);
     for (Channel& channel : channels_) channel.settle();
+    for (const SoundCommand& command : commands) obey(command);
+  }
+
+ private:
+  /// On the audio thread, which holds the device's lock.
+  static void fill(void* device, Uint8* stream, int bytes) {
+    static_cast<Device*>(device)->fill({reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / 2});
+  }
+
+  void fill(std::span<std::int16_t> samples) {
+    mix_.assign(samples.size() / sound::channelCount, Frame{});
+    for (Channel& channel : channels_) channel.mixInto(mix_);
+    limiter_.process(mix_, samples);
   }
 
   void obey(const SoundCommand& command) {
@@ -191,11 +194,6 @@ class Mixer::Device {
       case SoundCommand::Type::resume: return putEveryCopy(command.sound, Channel::State::playing);
       case SoundCommand::Type::masterGain: return limiter_.setMasterGain(command.gain);
     }
-  }
-
- private:
-  static void limit(void* limiter, Uint8* stream, int bytes) {
-    static_cast<Limiter*>(limiter)->process(samplesIn(stream, bytes));
   }
 
   void play(const SoundCommand& command) {
@@ -214,25 +212,23 @@ class Mixer::Device {
     }
   }
 
-  std::deque<Channel> channels_;
+  SDL_AudioDeviceID id_ = 0;
+  std::array<Channel, mixerChannels> channels_;
   Limiter limiter_;
+  std::vector<Frame> mix_;
   std::uint64_t soundsStarted_ = 0;
 };
 
 Mixer::Mixer() {
   if (!audio_.running()) return;
-  // No change of format is allowed: SDL converts for a device that wants another.
-  if (Mix_OpenAudioDevice(sound::sampleRate, AUDIO_S16SYS, sound::channelCount, bufferLength, nullptr, 0) == 0) {
-    device_ = std::make_unique<Device>();
-  }
+  device_ = std::make_unique<Device>();
+  if (!device_->open()) device_.reset();
 }
 
 Mixer::~Mixer() = default;
 
 void Mixer::apply(std::span<const SoundCommand> commands) {
-  if (!device_) return;
-  device_->settle();
-  for (const SoundCommand& command : commands) device_->obey(command);
+  if (device_) device_->apply(commands);
 }
 
 }  // namespace platform

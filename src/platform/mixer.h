@@ -8,7 +8,8 @@
 
 namespace platform {
 
-/// Plays what the game asks for. With no audio device it stays silent. SDL_mixer allows only one at a time.
+/// Plays what the game asks for. It mixes the bank's samples in floats and rounds only their sum to the device's 16
+/// bits. With no audio device it stays silent.
 class Mixer {
  public:
   Mixer();

@@ -1,5 +1,6 @@
 #include "platform/mixer.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -24,18 +25,40 @@ using engine::Playback;
 using Samples = std::vector<std::int16_t>;
 
 constexpr int samplesPerMillisecond = sound::sampleRate / 1000 * sound::channelCount;
+/// 0.95 of the full scale of 32767, rounded to a sample.
+constexpr int ceiling = 31129;
 
-int peak(const Samples& samples) {
+int peak(std::span<const std::int16_t> samples) {
   return std::abs(std::ranges::max(samples, {}, [](int sample) { return std::abs(sample); }));
 }
 
-/// Where `heard` is found in the sound, in milliseconds. Mixing costs the lowest bits.
+/// The mix is rounded to a sample once, at the device.
+bool withinOneStep(int a, int b) {
+  return std::abs(a - b) <= 1;
+}
+
+/// Where `heard` is found in the sound, in milliseconds.
 std::optional<int> placeIn(const engine::Sound& sound, const Samples& heard) {
   const auto samples = soundbank::samplesOf(sound);
-  const auto found = std::search(samples.begin(), samples.end(), heard.begin(), heard.end(),
-                                 [](int a, int b) { return std::abs(a - b) <= 16; });
+  const auto found = std::search(samples.begin(), samples.end(), heard.begin(), heard.end(), withinOneStep);
   if (found == samples.end()) return std::nullopt;
   return static_cast<int>(found - samples.begin()) / samplesPerMillisecond;
+}
+
+/// How many of the memory pages that lie wholly in the sound's samples are in this process's memory.
+std::size_t pagesInMemory(const engine::Sound& sound) {
+  const auto samples = soundbank::samplesOf(sound);
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(samples.data()) + page - 1) / page;
+  const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(samples.data() + samples.size()) / page;
+  // The kernel's table of this process's pages: 8 bytes a page, the highest bit set for a page in memory. It is read
+  // only in whole entries.
+  std::vector<std::uint64_t> entries(end - first);
+  const int pages = open("/proc/self/pagemap", O_RDONLY);
+  const auto bytes = static_cast<std::ptrdiff_t>(entries.size() * sizeof(std::uint64_t));
+  EXPECT_EQ(pread(pages, entries.data(), bytes, static_cast<off_t>(first * sizeof(std::uint64_t))), bytes);
+  close(pages);
+  return std::ranges::count_if(entries, [](std::uint64_t entry) { return entry >> 63U != 0; });
 }
 
 /// The real mixer, recorded by SDL's disk driver. Time is counted in recorded samples, so a busy machine is no matter.
@@ -98,8 +121,62 @@ TEST_F(MixerTest, PlaysOnceOrLoopedUntilEveryCopyIsStopped) {
   audio.play(core::soundHit1, 1, Playback::looped);
   listen(300);
   EXPECT_GT(peak(listen(300)), 10000);
+  // Its 7,040 moments end on a buffer's end after 55 buffers of 512, 0.9 s in; the loop goes on past that.
+  listen(1000);
+  EXPECT_GT(peak(listen(300)), 10000) << "a looped sound stops where it ends on a buffer's end";
   audio.stop(core::soundHit1);
   EXPECT_EQ(peak(listen(300)), 0);
+}
+
+TEST_F(MixerTest, ASoundAloneComesOutAsTheBankHoldsIt) {
+  const engine::Sound& quiet = core::soundSelect;  // A third of the full scale: the limiter leaves it alone.
+  audio.play(quiet, 1);
+  listen(quiet.milliseconds);
+  const Samples heard = wholeRecording();
+  const auto samples = soundbank::samplesOf(quiet);
+  // Past its fade in and short of its fade out.
+  const auto held = samples.subspan(2 * samplesPerMillisecond, samples.size() - 15 * samplesPerMillisecond);
+  const auto multiplesOf16 = std::ranges::count_if(heard, [](int sample) { return sample != 0 && sample % 16 == 0; });
+  EXPECT_TRUE(std::search(heard.begin(), heard.end(), held.begin(), held.end(), withinOneStep) != heard.end())
+      << "the sound is not heard sample for sample: " << multiplesOf16 << " of the "
+      << std::ranges::count_if(heard, [](int sample) { return sample != 0; }) << " samples heard are multiples of 16";
+}
+
+TEST_F(MixerTest, TwelveCopiesOfTheLoudestSoundStayUnderTheCeilingAndKeepItsShape) {
+  const engine::Sound& loudest = *std::ranges::max(
+      core::allSounds, {}, [](const engine::Sound* sound) { return peak(soundbank::samplesOf(*sound)); });
+  for (int copy = 0; copy < 12; ++copy) audio.play(loudest, 1);
+  listen(loudest.milliseconds);
+  const Samples heard = wholeRecording();
+  EXPECT_GT(peak(heard), 30000) << "twelve times the sound is far beyond the ceiling";
+  EXPECT_LE(peak(heard), ceiling);
+
+  // The copies play in step, so however far the limiter turns their sum down, it has the sound's sign wherever the
+  // sound is not near silence. A sum that wrapped would turn over. The sound starts within the millisecond of its fade
+  // in before the first sample heard.
+  const auto samples = soundbank::samplesOf(loudest);
+  const std::size_t firstHeard = std::ranges::find_if(heard, [](int sample) { return sample != 0; }) - heard.begin();
+  const std::size_t firstFrame = firstHeard / sound::channelCount * sound::channelCount;
+  std::size_t leastTurned = SIZE_MAX;
+  for (std::size_t start = firstFrame - std::min<std::size_t>(firstFrame, samplesPerMillisecond); start <= firstFrame;
+       start += sound::channelCount) {
+    std::size_t turned = 0;
+    for (std::size_t at = 0; at < samples.size() && start + at < heard.size(); ++at) {
+      turned += std::abs(samples[at]) > 1000 && (samples[at] > 0) != (heard[start + at] > 0);
+    }
+    leastTurned = std::min(leastTurned, turned);
+  }
+  EXPECT_EQ(leastTurned, 0) << "samples of the sum that took the other sign than the sound's";
+}
+
+TEST_F(MixerTest, StoppedMusicGivesItsMemoryBack) {
+  const engine::Sound& music = core::soundMusic3;
+  audio.play(music, 0, Playback::looped);
+  listen(500);
+  EXPECT_GT(pagesInMemory(music), 4U);
+  audio.stop(music);
+  listen(100);
+  EXPECT_EQ(pagesInMemory(music), 0U) << "a track is some 6 MB, and a tournament plays one after another";
 }
 
 TEST_F(MixerTest, PausedMusicWaitsAndMutedMusicGoesOn) {
@@ -126,7 +203,7 @@ TEST_F(MixerTest, ACrowdOfEffectsNeitherClipsNorDropsTheMusic) {
   crowdWith(core::soundHit2, 1);
   const int loudest = peak(listen(500));
   EXPECT_GT(loudest, 28000);
-  EXPECT_LT(loudest, 32000) << "short of the 16-bit limit of 32767, where it would clip";
+  EXPECT_LE(loudest, ceiling);
 
   audio.stop(core::soundHit2);
   listen(500);
