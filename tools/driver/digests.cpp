@@ -297,6 +297,13 @@ void ShotDigests::add(std::string name, std::span<const std::uint32_t> pixels, i
   shots_.push_back(std::move(shot));
 }
 
+ShotDigests ShotDigests::only(std::string_view name) const {
+  ShotDigests one;
+  const auto found = std::ranges::find(shots_, name, &Shot::name);
+  if (found != shots_.end()) one.shots_.push_back(*found);
+  return one;
+}
+
 void ShotDigests::write(std::ostream& out) const {
   for (const Shot& shot : shots_) {
     out << "shot " << shot.name << ' ' << shot.width << ' ' << shot.height;

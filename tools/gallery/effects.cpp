@@ -1,8 +1,7 @@
 #include <vector>
 
 #include "art/effects/catalogue.h"
-#include "gallery.h"
-#include "sheet.h"
+#include "sheets.h"
 
 namespace gallery {
 namespace {
@@ -10,7 +9,7 @@ namespace {
 using art::effects::Effect;
 
 /// Every effect starts a line; long loops show every fifth picture.
-void writeSheet(std::span<const Effect> effects, const std::filesystem::path& file) {
+Sheet effectSheet(std::span<const Effect> effects) {
   constexpr double width = 1000;
   constexpr double labelHeight = 14;
   constexpr int longLoop = 24;
@@ -33,19 +32,23 @@ void writeSheet(std::span<const Effect> effects, const std::filesystem::path& fi
   Sheet sheet({width, corner.y});
   for (const engine::SpriteDraw& draw : draws) sheet.draw(draw);
   for (const auto& [name, at] : labels) sheet.label(name, at, engine::Align::left);
-  sheet.save(file);
+  return sheet;
 }
 
 }  // namespace
 
-void writeEffects(const std::filesystem::path& folder) {
-  writeSheet(art::effects::impacts(), folder / "effects-impacts.png");
-  writeSheet(art::effects::auras(), folder / "effects-auras.png");
-  writeSheet(art::effects::beams(), folder / "effects-beams.png");
-  writeSheet(art::effects::missiles(), folder / "effects-missiles.png");
-  writeSheet(art::effects::bursts(), folder / "effects-bursts.png");
-  writeSheet(art::effects::riders(), folder / "effects-riders.png");
-  writeSheet(art::effects::display(), folder / "effects-display.png");
+void addEffects(std::vector<SheetMaker>& sheets) {
+  using namespace art::effects;
+  using Family = std::pair<std::string_view, std::span<const Effect> (*)()>;
+  for (const auto& [family, effects] : {Family{"impacts", impacts},
+                                        {"auras", auras},
+                                        {"beams", beams},
+                                        {"missiles", missiles},
+                                        {"bursts", bursts},
+                                        {"riders", riders},
+                                        {"display", display}}) {
+    sheets.push_back({"effects-" + std::string(family) + ".png", [effects] { return effectSheet(effects()); }});
+  }
 }
 
 }  // namespace gallery
