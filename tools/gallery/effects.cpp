@@ -8,11 +8,10 @@ namespace {
 
 using art::effects::Effect;
 
-/// Every effect starts a line; long loops show every fifth picture.
+/// Every effect starts a line, and shows every picture: an aura's loop turns and flickers from one to the next.
 Sheet effectSheet(std::span<const Effect> effects) {
   constexpr double width = 1000;
   constexpr double labelHeight = 14;
-  constexpr int longLoop = 24;
   std::vector<engine::SpriteDraw> draws;
   std::vector<std::pair<std::string_view, engine::Vec2>> labels;
   engine::Vec2 corner;
@@ -20,8 +19,7 @@ Sheet effectSheet(std::span<const Effect> effects) {
     const engine::Box& bounds = effect.bounds;
     labels.emplace_back(effect.sprite->name, engine::Vec2{4, corner.y + labelHeight / 2});
     corner.y += labelHeight;
-    const int stride = effect.sprite->pictures >= longLoop ? 5 : 1;
-    for (int picture = 0; picture < effect.sprite->pictures; picture += stride) {
+    for (int picture = 0; picture < effect.sprite->pictures; ++picture) {
       if (corner.x + bounds.width() > width) corner = {0, corner.y + bounds.height()};
       draws.push_back({effect.sprite, picture, corner - engine::Vec2{bounds.left, bounds.top}});
       corner.x += bounds.width();

@@ -87,6 +87,68 @@ Sheet poses(core::Look look, bool airborne) {
   return sheet;
 }
 
+/// Where a wall, the ceiling or the floor leaves a figure less room than it takes, in steps from its origin. Which side
+/// a wall stands at is in the unmirrored picture, so that it is behind some fighters and ahead of the others.
+struct Confinement {
+  std::string_view name;
+  engine::Clearance clearance;
+};
+
+constexpr std::array confinements{
+    Confinement{"wall at the left", {.left = 2}}, Confinement{"wall at the right", {.right = 2}},
+    Confinement{"ceiling", {.top = 6}},           Confinement{"floor", {.bottom = 2}},
+    Confinement{"corner", {.left = 2, .top = 6}},
+};
+
+/// What a fighter's pictures look like moved to keep inside the view: a row for each confinement, of the pictures
+/// that reach furthest from the body (a blow, a beam held from its release on, a thrown body, a knock-out, a win), on
+/// the ground and off it.
+Sheet keptInside(core::Look look) {
+  constexpr Vec2 cell{200, 210};
+  std::vector<engine::SpriteDraw> shown;
+  for (const FighterSprite* sprite : kinds::allFighterSprites()) {
+    if (sprite->look != look) continue;
+    const auto show = [&](int picture, bool airborne = false) {
+      shown.push_back({.sprite = sprite, .picture = picture, .airborne = airborne});
+    };
+    using enum kinds::Role;
+    const kinds::Role role = sprite->role;
+    if (role == Idle || role == Combo3Attack2) show(sprite->firstKey);
+    if (sprite->delivery == moves::Delivery::beam) show(sprite->firstKey);
+    if (role >= Damage2 && role <= Damage5) show(1);
+    if (role == Dead) {
+      for (const bool airborne : {false, true}) {
+        show(1, airborne);
+        show(sprite->pictures - 1, airborne);
+      }
+    }
+    if (role == Win) {
+      show(sprite->pictures - 1);
+      show(sprite->pictures - 1, true);
+    }
+  }
+  // Each row under a line that names its confinement; the sprites are named under the first.
+  constexpr double heading = 16;
+  Sheet sheet({cell.x * static_cast<double>(shown.size()), (heading + cell.y) * confinements.size() + heading});
+  double top = 0;
+  for (const auto& [name, clearance] : confinements) {
+    sheet.label(name, {4, top + heading / 2}, engine::Align::left);
+    top += heading;
+    for (std::size_t column = 0; column < shown.size(); ++column) {
+      engine::SpriteDraw draw = shown[column];
+      draw.position = {cell.x * (static_cast<double>(column) + 0.5), top + cell.y / 2};
+      draw.clearance = clearance;
+      sheet.draw(draw);
+      if (top == heading) {
+        sheet.label(std::string(draw.sprite->name) + (draw.airborne ? " aloft" : ""),
+                    {draw.position.x, (heading + cell.y) * confinements.size() + heading / 2});
+      }
+    }
+    top += cell.y;
+  }
+  return sheet;
+}
+
 /// The first forms side by side in one role: a row for each of four moments of it, then the same moments drawn off
 /// the ground where that looks different. Named as the last fighter's sprite is, after its prefix.
 void addRole(kinds::Role role, std::vector<SheetMaker>& sheets) {
@@ -140,6 +202,8 @@ void addFighters(std::vector<SheetMaker>& sheets) {
     const std::string prefix(info.spritePrefix);
     sheets.push_back({"poses-" + prefix + ".png", [look = info.look] { return poses(look, false); }});
     sheets.push_back({"strikes-" + prefix + ".png", [look = info.look] { return strikes(look); }});
+    sheets.push_back({"aloft-" + prefix + ".png", [look = info.look] { return poses(look, true); }});
+    sheets.push_back({"kept-" + prefix + ".png", [look = info.look] { return keptInside(look); }});
   }
   for (int role = 0; role <= static_cast<int>(kinds::Role::Win); ++role)
     addRole(static_cast<kinds::Role>(role), sheets);
