@@ -37,15 +37,19 @@ Sheet effectSheet(std::span<const Effect> effects) {
 
 void addEffects(std::vector<SheetMaker>& sheets) {
   using namespace art::effects;
-  using Family = std::pair<std::string_view, std::span<const Effect> (*)()>;
-  for (const auto& [family, effects] : {Family{"impacts", impacts},
-                                        {"auras", auras},
-                                        {"beams", beams},
-                                        {"missiles", missiles},
-                                        {"bursts", bursts},
-                                        {"riders", riders},
-                                        {"display", display}}) {
-    sheets.push_back({"effects-" + std::string(family) + ".png", [effects] { return effectSheet(effects()); }});
+  struct Family {
+    std::string_view name;
+    std::span<const Effect> (*effects)();
+  };
+  for (const Family family : {Family{"impacts", impacts},
+                              {"auras", auras},
+                              {"beams", beams},
+                              {"missiles", missiles},
+                              {"bursts", bursts},
+                              {"riders", riders},
+                              {"display", display}}) {
+    sheets.push_back(
+        {"effects-" + std::string(family.name) + ".png", [family] { return effectSheet(family.effects()); }});
   }
 }
 
