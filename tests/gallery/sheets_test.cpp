@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,13 +18,25 @@ constexpr const char* refresh =
     "If an issue asks for this change of look, refresh the digests from the repository with\n"
     "  build/tools/gallery shots tests/gallery.shots";
 
-const ShotDigests& stored() {
-  static const ShotDigests digests = [] {
-    std::ifstream file(GALLERY_SHOTS);
-    if (!file) throw std::runtime_error("cannot read " GALLERY_SHOTS);
-    return ShotDigests::read(file);
-  }();
-  return digests;
+std::string storedText() {
+  std::ifstream file(GALLERY_SHOTS);
+  if (!file) throw std::runtime_error("cannot read " GALLERY_SHOTS);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+ShotDigests stored() {
+  std::istringstream text(storedText());
+  return ShotDigests::read(text);
+}
+
+/// The stored digests of one sheet, read from its own lines alone: each sheet is a test that runs on its own.
+ShotDigests storedOf(const std::string& name) {
+  const std::string text = storedText();
+  const std::string heading = "shot " + name + " ";
+  const std::size_t start = text.starts_with(heading) ? 0 : text.find("\n" + heading);
+  if (start == std::string::npos) return {};
+  std::istringstream lines(text.substr(start, text.find("\nshot ", start + 1) - start));
+  return ShotDigests::read(lines);
 }
 
 std::vector<std::string> sheetNames() {
@@ -43,7 +56,7 @@ TEST_P(GallerySheet, ShowsWhatTheStoredDigestsSay) {
   gallery::Sheet sheet = maker->draw();
   ShotDigests drawn;
   drawn.add(name, sheet.pixels(), sheet.width());
-  if (const auto difference = driver::differences(stored().only(name), drawn)) {
+  if (const auto difference = driver::differences(storedOf(name), drawn)) {
     ADD_FAILURE() << "The gallery draws otherwise than its stored digests:\n"
                   << *difference << "\nTo look at the sheet, run from the repository\n  build/tools/gallery pictures "
                   << "build/gallery " << name << "\nwhich writes it there (with no name, it writes every sheet). "
@@ -60,11 +73,12 @@ INSTANTIATE_TEST_SUITE_P(, GallerySheet, testing::ValuesIn(sheetNames()), [](con
 
 TEST(GallerySheets, AreTheSheetsOfTheStoredDigests) {
   const std::vector<std::string> drawn = sheetNames();
+  const ShotDigests digests = stored();
   std::ostringstream out;
   for (const std::string& name : drawn) {
-    if (stored().only(name).shots().empty()) out << "\n  " << name << " is drawn now, but was not";
+    if (digests.only(name).shots().empty()) out << "\n  " << name << " is drawn now, but was not";
   }
-  for (const ShotDigests::Shot& shot : stored().shots()) {
+  for (const ShotDigests::Shot& shot : digests.shots()) {
     if (std::ranges::find(drawn, shot.name) == drawn.end()) out << "\n  " << shot.name << " is no longer drawn";
   }
   EXPECT_TRUE(out.str().empty()) << "The gallery's sheets are not those of its stored digests:" << out.str() << '\n'
