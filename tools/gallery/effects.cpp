@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "art/effects/catalogue.h"
@@ -8,10 +9,15 @@ namespace {
 
 using art::effects::Effect;
 
-/// Every effect starts a line, and shows every picture: an aura's loop turns and flickers from one to the next.
+/// Every effect starts a line, and shows every picture: an aura's loop turns and flickers from one to the next. A line
+/// holds twelve pictures of the largest effect.
 Sheet effectSheet(std::span<const Effect> effects) {
-  constexpr double width = 1000;
+  constexpr int mostInALine = 12;
   constexpr double labelHeight = 14;
+  double width = 1000;
+  for (const Effect& effect : effects) {
+    width = std::max(width, std::min(effect.sprite->pictures, mostInALine) * effect.bounds.width());
+  }
   std::vector<engine::SpriteDraw> draws;
   std::vector<std::pair<std::string_view, engine::Vec2>> labels;
   engine::Vec2 corner;
