@@ -100,9 +100,9 @@ constexpr std::array confinements{
     Confinement{"corner", {.left = 2, .top = 6}},
 };
 
-/// What a fighter's pictures look like moved to keep inside the view: a row for each confinement, of the pictures
-/// that reach furthest from the body (a blow, a beam held from its release on, a thrown body, a knock-out, a win), on
-/// the ground and off it.
+/// What a fighter's pictures look like moved to keep inside the view: a row for each confinement, of its stance and the
+/// pictures that reach furthest from the body (a flying blow, a beam held from its release on, a thrown body, a
+/// knock-out, a win), on the ground and off it.
 Sheet keptInside(core::Look look) {
   constexpr Vec2 cell{200, 210};
   std::vector<engine::SpriteDraw> shown;
@@ -113,7 +113,8 @@ Sheet keptInside(core::Look look) {
     };
     using enum kinds::Role;
     const kinds::Role role = sprite->role;
-    if (role == Idle || role == Combo3Attack2) show(sprite->firstKey);
+    if (role == Idle) show(0);
+    if (role == Combo3Attack2) show(sprite->firstKey);
     if (sprite->delivery == moves::Delivery::beam) show(sprite->firstKey);
     if (role >= Damage2 && role <= Damage5) show(1);
     if (role == Dead) {
@@ -127,7 +128,7 @@ Sheet keptInside(core::Look look) {
       show(sprite->pictures - 1, true);
     }
   }
-  // Each row under a line that names its confinement; the sprites are named under the first.
+  // Each row under a line that names its confinement; the sprites are named under the last.
   constexpr double heading = 16;
   Sheet sheet({cell.x * static_cast<double>(shown.size()), (heading + cell.y) * confinements.size() + heading});
   double top = 0;
