@@ -288,13 +288,24 @@ void ShotDigests::add(std::string name, std::span<const std::uint32_t> pixels, i
   std::vector<std::uint64_t> hashes(static_cast<std::size_t>(shot.columns()) * shot.rows(), fnvStart);
   for (int y = 0; y < shot.height; ++y) {
     const std::span row = pixels.subspan(static_cast<std::size_t>(y) * width, width);
-    for (int x = 0; x < width; ++x) {
-      std::uint64_t& hash = hashes[static_cast<std::size_t>(y / tileSize) * shot.columns() + x / tileSize];
-      hash = (hash ^ (row[x] & 0xffffffU)) * 1099511628211ULL;
+    std::uint64_t* tiles = &hashes[static_cast<std::size_t>(y / tileSize) * shot.columns()];
+    for (int left = 0; left < width; left += tileSize) {
+      std::uint64_t hash = *tiles;
+      for (const std::uint32_t pixel : row.subspan(left, std::min(tileSize, width - left))) {
+        hash = (hash ^ (pixel & 0xffffffU)) * 1099511628211ULL;
+      }
+      *tiles++ = hash;
     }
   }
   std::ranges::transform(hashes, std::back_inserter(shot.tiles), folded);
   shots_.push_back(std::move(shot));
+}
+
+ShotDigests ShotDigests::only(std::string_view name) const {
+  ShotDigests one;
+  const auto found = std::ranges::find(shots_, name, &Shot::name);
+  if (found != shots_.end()) one.shots_.push_back(*found);
+  return one;
 }
 
 void ShotDigests::write(std::ostream& out) const {

@@ -82,6 +82,8 @@ class ShotDigests {
   /// std::runtime_error on a name that an earlier shot has.
   void add(std::string name, std::span<const std::uint32_t> pixels, int width);
   const std::vector<Shot>& shots() const { return shots_; }
+  /// The digests of the one shot by that name, or of none if there is no such shot.
+  ShotDigests only(std::string_view name) const;
 
   void write(std::ostream& out) const;
   /// Throws std::runtime_error on a line that it cannot read.

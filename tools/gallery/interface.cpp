@@ -4,26 +4,29 @@
 
 #include "art/artwork.h"
 #include "frontend/sprites.h"
-#include "gallery.h"
-#include "sheet.h"
+#include "sheets.h"
 
 namespace gallery {
+namespace {
 
-void writeInterface(const std::filesystem::path& folder) {
+engine::Box boundsOf(const engine::Sprite& sprite) {
+  return art::findArtwork(sprite).value_or(art::Artwork{}).bounds;
+}
+
+bool isBackdrop(const engine::Sprite& sprite) {
+  return sprite.name.starts_with("bg");
+}
+
+/// One sheet of all the smaller sprites of the menus and the touch pad.
+Sheet parts() {
   constexpr engine::Vec2 cell{120, 84};
   constexpr engine::Vec2 mostOfCell{112, 62};
   constexpr int columns = 14;
 
   std::vector<engine::SpriteDraw> parts;
   for (const engine::Sprite* sprite : frontend::allSprites()) {
-    const engine::Box bounds = art::findArtwork(*sprite).value_or(art::Artwork{}).bounds;
-    if (sprite->name.starts_with("bg")) {
-      Sheet sheet({640, 360});
-      const double scale = 640 / bounds.width();
-      sheet.draw({.sprite = sprite, .scale = {scale, scale}});
-      sheet.save(folder / ("interface-" + std::string(sprite->name) + ".png"));
-      continue;
-    }
+    if (isBackdrop(*sprite)) continue;
+    const engine::Box bounds = boundsOf(*sprite);
     const double scale = std::min({1.0, mostOfCell.x / bounds.width(), mostOfCell.y / bounds.height()});
     for (int picture = 0; picture < sprite->pictures; ++picture) parts.push_back({sprite, picture, {}, {scale, scale}});
   }
@@ -36,7 +39,22 @@ void writeInterface(const std::filesystem::path& folder) {
     sheet.draw(part);
     sheet.label(part.sprite->name, part.position + engine::Vec2{0, 39});
   }
-  sheet.save(folder / "interface.png");
+  return sheet;
+}
+
+}  // namespace
+
+void addInterface(std::vector<SheetMaker>& sheets) {
+  for (const engine::Sprite* sprite : frontend::allSprites()) {
+    if (!isBackdrop(*sprite)) continue;
+    sheets.push_back({"interface-" + std::string(sprite->name) + ".png", [sprite] {
+                        Sheet sheet({640, 360});
+                        const double scale = 640 / boundsOf(*sprite).width();
+                        sheet.draw({.sprite = sprite, .scale = {scale, scale}});
+                        return sheet;
+                      }});
+  }
+  sheets.push_back({"interface.png", parts});
 }
 
 }  // namespace gallery

@@ -42,6 +42,19 @@ void Sheet::label(std::string_view text, engine::Vec2 at, engine::Align align) {
   art::fillOutlined(canvas(), art::white, 0.8);
 }
 
+std::span<const std::uint32_t> Sheet::pixels() {
+  cairo_surface_flush(surface_.get());
+  const int height = cairo_image_surface_get_height(surface_.get());
+  if (cairo_image_surface_get_stride(surface_.get()) != width() * 4)
+    throw std::runtime_error("a sheet with padded rows");
+  return {reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface_.get())),
+          static_cast<std::size_t>(width()) * height};
+}
+
+int Sheet::width() const {
+  return cairo_image_surface_get_width(surface_.get());
+}
+
 void Sheet::save(const std::filesystem::path& file) {
   if (cairo_surface_write_to_png(surface_.get(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
     throw std::runtime_error("cannot write " + file.string());
