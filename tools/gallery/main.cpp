@@ -40,6 +40,10 @@ void writeShots(const std::filesystem::path& file) {
     digests[at].add(sheets[at].name, sheet.pixels(), sheet.width());
   });
   std::ofstream out(file);
+  const int size = driver::ShotDigests::tileSize;
+  out << "# The gallery's sheets: the digest of each tile of " << size << " x " << size
+      << " px, row by row. Written by\n"
+      << "# gallery shots; the golden gallery test compares them with the sheets drawn anew.\n";
   for (const driver::ShotDigests& sheet : digests) sheet.write(out);
   if (!out.flush()) throw std::runtime_error("cannot write " + file.string());
 }
