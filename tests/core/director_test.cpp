@@ -57,6 +57,40 @@ TEST_F(Rounds, TheIntroHoldsTheFightersForAHundredFrames) {
   EXPECT_EQ(p1().action, Pose::movingRight);
 }
 
+TEST_F(Rounds, AKnockOutDuringTheIntroFadesTheBannersInWithBothAdditions) {
+  // In each frame the intro adds 0.01 to the banners' opacity while it is below 1, and then the knock-out adds 0.03
+  // while it still is. Only where the opacity lands on 1 does the intro end with the fight call.
+  struct Case {
+    int introFramesBefore;
+    int framesWithBoth;
+    double opacity;  ///< Once it has stopped growing.
+  };
+  for (const Key knockOut : {Key::Q, Key::E}) {
+    for (const Case& at : {Case{1, 25, 1.01}, Case{4, 24, 1}, Case{10, 23, 1.02}, Case{73, 7, 1.01}, Case{97, 1, 1.01},
+                           Case{99, 0, 1}}) {
+      SCOPED_TRACE(testing::Message() << (knockOut == Key::Q ? "side 1" : "side 2") << " knocked out after "
+                                      << at.introFramesBefore << " frames of the intro");
+      script("fight versus objTavlo1 objVexa2");
+      run(at.introFramesBefore);
+      hold(knockOut);
+      int framesWithBoth = 0;
+      for (int frame = 0; frame < 30; ++frame) {
+        const double before = director()->transparence;
+        run();
+        release(knockOut);
+        const bool both = before + 0.01 < 1 - 1e-5;
+        framesWithBoth += both ? 1 : 0;
+        const double introOnly = before < 1 - 1e-5 ? 0.01 : 0;
+        ASSERT_NEAR(director()->transparence - before, both ? 0.04 : introOnly, 1e-9)
+            << "frame " << frame << ", from " << before;
+      }
+      EXPECT_EQ(framesWithBoth, at.framesWithBoth);
+      EXPECT_NEAR(director()->transparence, at.opacity, 1e-9);
+      EXPECT_EQ(fight().special, at.opacity == 1 ? CameraMode::fight : CameraMode::roundIntro);
+    }
+  }
+}
+
 TEST_F(Rounds, AMatchIsBestOfThree) {
   const std::vector<std::vector<Key>> matches{
       {Key::E, Key::E}, {Key::Q, Key::Q}, {Key::E, Key::Q, Key::Q}, {Key::Q, Key::E, Key::E}};
