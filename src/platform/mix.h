@@ -21,6 +21,9 @@ class Mix {
   /// Mixes the next samples, left and right in turn.
   void fill(std::span<std::int16_t> samples);
 
+  /// How many frames the limiter looks ahead, 2 ms: everything is heard as much later.
+  static constexpr int lookAhead = 64;
+
  private:
   /// A moment of the mix, in the units of the bank's samples. It is rounded to a sample only at the device.
   struct Frame {
@@ -88,8 +91,7 @@ class Mix {
     /// On the audio thread.
     void process(std::span<const Frame> mix, std::span<std::int16_t> samples);
 
-    /// 2 milliseconds.
-    static constexpr int delay = 64;
+    static constexpr int delay = lookAhead;
 
    private:
     float masterGain_ = 1;

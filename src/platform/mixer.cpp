@@ -46,6 +46,8 @@ class Mixer::Output {
     mix_.apply(commands, heard);
   }
 
+  bool awaitsADevice() const { return awaits_; }
+
  private:
   /// On the audio thread.
   static void fill(void* output, Uint8* stream, int bytes) {
@@ -98,6 +100,7 @@ class Mixer::Output {
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (device != 0) SDL_PauseAudioDevice(device, 0);
     device_ = device;
+    awaits_ = device == 0;
   }
 
   void close() {
@@ -108,6 +111,7 @@ class Mixer::Output {
   Mix mix_;
   /// 0 while there is none. Only the keeper's thread changes it, once the output is made.
   std::atomic<SDL_AudioDeviceID> device_ = 0;
+  std::atomic<bool> awaits_ = false;
 
   std::mutex keeperLock_;
   std::condition_variable wake_;
@@ -125,6 +129,10 @@ Mixer::~Mixer() = default;
 
 void Mixer::apply(std::span<const engine::SoundCommand> commands) {
   if (output_) output_->apply(commands);
+}
+
+bool Mixer::awaitsADevice() const {
+  return output_ && output_->awaitsADevice();
 }
 
 }  // namespace platform

@@ -22,6 +22,9 @@ class Mixer {
   /// waits for a device to open or close.
   void apply(std::span<const engine::SoundCommand> commands);
 
+  /// Whether it has no device, having found none to open: it tries again when one is added.
+  bool awaitsADevice() const;
+
  private:
   class Output;
 
