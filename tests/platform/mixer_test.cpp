@@ -479,11 +479,14 @@ TEST_F(MixerTest, SoundsFadeInWhetherStartedResumedOrUnmuted) {
   }
 }
 
-/// Whether the last of one recording and the first of the next are one stretch of the sound.
-bool goesOnFromOneToTheNext(const engine::Sound& sound, const Samples& before, const Samples& after) {
-  if (std::min(before.size(), after.size()) < 50U * samplesPerMillisecond) return false;
+/// Whether the last of one recording and the first of the next are one stretch of the sound. A device plays silence
+/// while it is paused, as it is between its opening and its start, and as its closing stops it.
+bool goesOnFromOneToTheNext(const engine::Sound& sound, Samples before, const Samples& after) {
+  while (!before.empty() && before.back() == 0) before.pop_back();
+  const auto start = std::ranges::find_if(after, [](int sample) { return sample != 0; });
+  if (before.size() < 50U * samplesPerMillisecond || after.end() - start < 50 * samplesPerMillisecond) return false;
   Samples join(before.end() - 50 * samplesPerMillisecond, before.end());
-  join.insert(join.end(), after.begin(), after.begin() + 50 * samplesPerMillisecond);
+  join.insert(join.end(), start, start + 50 * samplesPerMillisecond);
   return placeIn(sound, join).has_value();
 }
 
@@ -494,7 +497,7 @@ TEST_F(MixerTest, ALostDeviceGivesWayToTheDefaultOneAndTheMusicGoesOn) {
   ASSERT_GE(before, 0);
 
   loseTheDevice(testing::TempDir() + "mixer-" + std::to_string(getpid()) + "-again.raw");
-  const Samples after = awaitRecording(100 * samplesPerMillisecond);
+  const Samples after = awaitRecording(200 * samplesPerMillisecond);
   ASSERT_FALSE(after.empty());
   EXPECT_TRUE(goesOnFromOneToTheNext(music, earlierRecording(), after))
       << "the new device starts where the lost one stopped";
@@ -517,7 +520,7 @@ TEST_F(MixerTest, WithNoDeviceToOpenItIsSilentUntilOneIsAdded) {
   audio.beginFrame(60);
 
   addADevice(testing::TempDir() + "mixer-" + std::to_string(getpid()) + "-added.raw");
-  const Samples after = awaitRecording(100 * samplesPerMillisecond);
+  const Samples after = awaitRecording(200 * samplesPerMillisecond);
   ASSERT_FALSE(after.empty());
   EXPECT_FALSE(mixer().awaitsADevice());
   EXPECT_TRUE(goesOnFromOneToTheNext(music, earlierRecording(), after)) << "the music goes on alone where it was";
