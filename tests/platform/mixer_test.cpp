@@ -165,12 +165,17 @@ class MixerTest : public testing::Test {
   }
 
   /// Hands the mixer empty frames until the recording holds as many samples, and returns them. The recording before
-  /// it, whose device should have been closed, is the clock: it must not go on for long.
+  /// it, whose device should have been closed, must not go on for long. With no device at all, it gives up after
+  /// 30,000 frames of a millisecond or more, so that a mixer that never opens one fails rather than hangs.
   Samples awaitRecording(std::size_t samples) {
     const std::size_t earlier = sizeOf(earlierPath());
-    while (sizeOf(recording_) < samples) {
+    for (int frame = 0; sizeOf(recording_) < samples; ++frame) {
       if (sizeOf(earlierPath()) > earlier + 10'000 * samplesPerMillisecond) {
         ADD_FAILURE() << "the lost device plays on";
+        return {};
+      }
+      if (frame == 30'000) {
+        ADD_FAILURE() << "no device records";
         return {};
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
