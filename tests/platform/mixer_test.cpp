@@ -515,7 +515,8 @@ TEST_F(MixerTest, WithNoDeviceToOpenItIsSilentUntilOneIsAdded) {
   ASSERT_TRUE(placeIn(music, listen()));
 
   loseTheDevice(testing::TempDir() + "no-such-folder/mixer.raw");
-  while (!mixer().awaitsADevice()) {
+  for (int frame = 0; !mixer().awaitsADevice(); ++frame) {
+    ASSERT_LT(frame, 30'000) << "the mixer does not find that no device opens";
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     mixer().apply({});
   }
