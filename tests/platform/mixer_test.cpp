@@ -447,7 +447,10 @@ TEST_F(MixerTest, SoundsFadeInWhetherStartedResumedOrUnmuted) {
   for (const Beginning beginning : {Beginning::started, Beginning::resumed, Beginning::unmuted}) {
     SCOPED_TRACE(static_cast<int>(beginning));
     switch (beginning) {
-      case Beginning::started: audio.play(neverQuiet, 1, Playback::looped); break;
+      case Beginning::started:
+        listen(10);
+        audio.play(neverQuiet, 1, Playback::looped);
+        break;
       case Beginning::resumed:
         audio.play(neverQuiet, 1, Playback::looped);
         audio.pause(neverQuiet);
