@@ -10,7 +10,6 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <ranges>
 #include <set>
 #include <sstream>
 #include <string>
@@ -467,10 +466,12 @@ TEST_F(MixerTest, SoundsFadeInWhetherStartedResumedOrUnmuted) {
     listen(10);
     // From the end of the last silence of a millisecond on.
     const Samples all = wholeRecording();
-    const auto sounding = [](int sample) { return sample != 0; };
-    auto silence = std::ranges::search_n(all | std::views::reverse, samplesPerMillisecond, 0);
-    ASSERT_FALSE(silence.empty());
-    const auto start = std::find_if(silence.begin().base(), all.end(), sounding);
+    std::ptrdiff_t silenceEnd = std::ssize(all);
+    for (std::ptrdiff_t zeros = 0; silenceEnd > 0 && zeros < samplesPerMillisecond; --silenceEnd) {
+      zeros = all[silenceEnd - 1] == 0 ? zeros + 1 : 0;
+    }
+    ASSERT_GT(silenceEnd, 0);
+    const auto start = std::find_if(all.begin() + silenceEnd, all.end(), [](int sample) { return sample != 0; });
     const auto first = (start - all.begin()) / sound::channelCount * sound::channelCount;
     const std::span<const std::int16_t> heard(all.begin() + first, all.end());
     ASSERT_GT(heard.size(), 8U * samplesPerMillisecond);
