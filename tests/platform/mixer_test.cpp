@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "core/sounds.h"
+#include "platform/mix.h"
 #include "sound/format.h"
 #include "soundbank/bank.h"
 
@@ -45,6 +46,54 @@ std::optional<int> placeIn(const engine::Sound& sound, const Samples& heard) {
   return static_cast<int>(found - samples.begin()) / samplesPerMillisecond;
 }
 
+/// The sound's samples with its first second again after them, so that a stretch heard across the end of a loop is
+/// found in one piece.
+Samples twiceAround(const engine::Sound& sound) {
+  const auto samples = soundbank::samplesOf(sound);
+  Samples around(samples.begin(), samples.end());
+  around.insert(around.end(), samples.begin(),
+                samples.begin() + std::min<std::ptrdiff_t>(1000 * samplesPerMillisecond, std::ssize(samples)));
+  return around;
+}
+
+/// Which of the sound's samples is heard first, found from 4 ms of the heard samples from `alone` on, which must be
+/// the sound alone at full strength.
+std::optional<std::ptrdiff_t> soundAt(const engine::Sound& sound, std::span<const std::int16_t> heard,
+                                      std::size_t alone) {
+  const Samples samples = twiceAround(sound);
+  const auto sought = heard.subspan(alone, 4 * samplesPerMillisecond);
+  const auto found = std::search(samples.begin(), samples.end(), sought.begin(), sought.end(), withinOneStep);
+  if (found == samples.end()) return std::nullopt;
+  return (found - samples.begin()) - static_cast<std::ptrdiff_t>(alone);
+}
+
+/// How many pairs of neighbouring samples of one side are both at the ceiling.
+int pairsAtTheCeiling(std::span<const std::int16_t> heard) {
+  int pairs = 0;
+  for (std::size_t at = sound::channelCount; at < heard.size(); ++at) {
+    pairs += std::abs(heard[at]) == ceiling && std::abs(heard[at - sound::channelCount]) == ceiling;
+  }
+  return pairs;
+}
+
+/// The largest step by which the heard samples leave the shape of the copies of a sound, all in step, whose sample
+/// `first` is heard first: how far a heard sample lies from the sound's own times the gain at which the sample before
+/// it was heard. That gain is told only from a sample of at least an eighth of the sound's peak. A sound's fades and a
+/// limiter's gain move far less from one sample to the next than a channel that is cut or a sample that is clamped.
+int largestStep(const engine::Sound& sound, std::span<const std::int16_t> heard, std::ptrdiff_t first) {
+  const auto samples = soundbank::samplesOf(sound);
+  const auto size = std::ssize(samples);
+  const int loud = peak(samples) / 8;
+  double step = 0;
+  for (std::ptrdiff_t at = sound::channelCount; at < std::ssize(heard); ++at) {
+    const std::ptrdiff_t before = ((first + at - sound::channelCount) % size + size) % size;
+    if (std::abs(samples[before]) < loud) continue;
+    const double gain = static_cast<double>(heard[at - sound::channelCount]) / samples[before];
+    step = std::max(step, std::abs(heard[at] - gain * samples[(before + sound::channelCount) % size]));
+  }
+  return static_cast<int>(step);
+}
+
 /// How many of the memory pages that lie wholly in the sound's samples are in this process's memory.
 std::size_t pagesInMemory(const engine::Sound& sound) {
   const auto samples = soundbank::samplesOf(sound);
@@ -72,7 +121,7 @@ class MixerTest : public testing::Test {
   }
   ~MixerTest() override {
     mixer_.reset();
-    std::filesystem::remove(recording_);
+    for (const auto& recording : recordings_) std::filesystem::remove(recording);
     unsetenv("SDL_AUDIODRIVER");
   }
 
@@ -96,18 +145,81 @@ class MixerTest : public testing::Test {
     for (int copy = 0; copy < 40; ++copy) audio.play(sound, priority, Playback::looped);
   }
 
-  Samples wholeRecording() const {
-    Samples all(recorded());
-    std::ifstream(recording_, std::ios::binary).read(reinterpret_cast<char*>(all.data()), std::ssize(all) * 2);
-    return all;
+  Samples wholeRecording() const { return recordingOf(recording_); }
+
+  /// Tells the mixer that its device is gone, while the default device is now one that records to `next`, or none
+  /// if it cannot be written.
+  void loseTheDevice(const std::filesystem::path& next) {
+    // SDL numbers the devices that it opens from 2.
+    SDL_AudioDeviceID device = 2;
+    while (device < 16 && SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_PLAYING) ++device;
+    ASSERT_LT(device, 16) << "no device plays";
+    useRecording(next);
+    sendDeviceEvent(SDL_AUDIODEVICEREMOVED, device);
   }
+
+  void addADevice(const std::filesystem::path& next) {
+    useRecording(next);
+    sendDeviceEvent(SDL_AUDIODEVICEADDED, 0);
+  }
+
+  /// Hands the mixer empty frames until the recording holds as many samples, and returns them. The recording before
+  /// it, whose device should have been closed, must not go on for long. With no device at all, it gives up after
+  /// 30,000 frames of a millisecond or more, so that a mixer that never opens one fails rather than hangs.
+  Samples awaitRecording(std::size_t samples) {
+    const std::size_t earlier = sizeOf(earlierPath());
+    for (int frame = 0; sizeOf(recording_) < samples; ++frame) {
+      if (sizeOf(earlierPath()) > earlier + 10'000 * samplesPerMillisecond) {
+        ADD_FAILURE() << "the lost device plays on";
+        return {};
+      }
+      if (frame == 30'000) {
+        ADD_FAILURE() << "no device records";
+        return {};
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      mixer_->apply({});
+    }
+    return wholeRecording();
+  }
+
+  /// The last recording before this one that holds anything.
+  Samples earlierRecording() const { return recordingOf(earlierPath()); }
+
+  platform::Mixer& mixer() { return *mixer_; }
 
   engine::Audio audio;
 
  private:
-  std::size_t recorded() const { return std::filesystem::file_size(recording_) / 2; }
+  static std::size_t sizeOf(const std::filesystem::path& recording) {
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(recording, error);
+    return error ? 0 : bytes / 2;
+  }
+  static Samples recordingOf(const std::filesystem::path& recording) {
+    Samples all(sizeOf(recording));
+    std::ifstream(recording, std::ios::binary).read(reinterpret_cast<char*>(all.data()), std::ssize(all) * 2);
+    return all;
+  }
+  static void sendDeviceEvent(Uint32 type, Uint32 device) {
+    SDL_Event event{};
+    event.adevice = {.type = type, .which = device};
+    SDL_PushEvent(&event);
+  }
+  void useRecording(const std::filesystem::path& next) {
+    recordings_.push_back(next);
+    recording_ = next;
+    setenv("SDL_DISKAUDIOFILE", next.c_str(), 1);
+  }
+
+  std::size_t recorded() const { return sizeOf(recording_); }
+  const std::filesystem::path& earlierPath() const {
+    return *std::find_if(recordings_.rbegin() + 1, recordings_.rend(),
+                         [](const auto& path) { return sizeOf(path) > 0; });
+  }
 
   std::filesystem::path recording_ = testing::TempDir() + "mixer-" + std::to_string(getpid()) + ".raw";
+  std::vector<std::filesystem::path> recordings_{recording_};
   std::optional<platform::Mixer> mixer_;
 };
 
@@ -128,18 +240,27 @@ TEST_F(MixerTest, PlaysOnceOrLoopedUntilEveryCopyIsStopped) {
   EXPECT_EQ(peak(listen(300)), 0);
 }
 
-TEST_F(MixerTest, ASoundAloneComesOutAsTheBankHoldsIt) {
+TEST_F(MixerTest, ASoundAloneComesOutAsTheBankHoldsItAtTheMasterGainRoundedOnce) {
   const engine::Sound& quiet = core::soundSelect;  // A third of the full scale: the limiter leaves it alone.
-  audio.play(quiet, 1);
-  listen(quiet.milliseconds);
-  const Samples heard = wholeRecording();
   const auto samples = soundbank::samplesOf(quiet);
   // Past its fade in and short of its fade out.
   const auto held = samples.subspan(2 * samplesPerMillisecond, samples.size() - 15 * samplesPerMillisecond);
-  const auto multiplesOf16 = std::ranges::count_if(heard, [](int sample) { return sample != 0 && sample % 16 == 0; });
-  EXPECT_TRUE(std::search(heard.begin(), heard.end(), held.begin(), held.end(), withinOneStep) != heard.end())
-      << "the sound is not heard sample for sample: " << multiplesOf16 << " of the "
-      << std::ranges::count_if(heard, [](int sample) { return sample != 0; }) << " samples heard are multiples of 16";
+  // A quarter of a sample is a quarter of a step, three quarters is one step: the nearest, not the one towards 0.
+  for (const int quarters : {4, 1}) {
+    SCOPED_TRACE(quarters);
+    audio.setMasterGain(quarters / 4.0);
+    listen(10);
+    const std::size_t before = wholeRecording().size();
+    audio.play(quiet, 1);
+    listen(quiet.milliseconds);
+    const Samples all = wholeRecording();
+    const std::span<const std::int16_t> heard(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+    const auto multiplesOf16 = std::ranges::count_if(heard, [](int sample) { return sample != 0 && sample % 16 == 0; });
+    const auto atGain = [quarters](int got, int sample) { return std::abs(4 * got - quarters * sample) <= 2; };
+    EXPECT_TRUE(std::search(heard.begin(), heard.end(), held.begin(), held.end(), atGain) != heard.end())
+        << "the sound is not heard sample for sample: " << multiplesOf16 << " of the "
+        << std::ranges::count_if(heard, [](int sample) { return sample != 0; }) << " samples heard are multiples of 16";
+  }
 }
 
 TEST_F(MixerTest, TwelveCopiesOfTheLoudestSoundStayUnderTheCeilingAndKeepItsShape) {
@@ -148,8 +269,8 @@ TEST_F(MixerTest, TwelveCopiesOfTheLoudestSoundStayUnderTheCeilingAndKeepItsShap
   for (int copy = 0; copy < 12; ++copy) audio.play(loudest, 1);
   listen(loudest.milliseconds);
   const Samples heard = wholeRecording();
-  EXPECT_GT(peak(heard), 30000) << "twelve times the sound is far beyond the ceiling";
-  EXPECT_LE(peak(heard), ceiling);
+  EXPECT_EQ(peak(heard), ceiling) << "twelve times the sound is far beyond the ceiling";
+  EXPECT_EQ(pairsAtTheCeiling(heard), 0) << "the gain is down before a peak comes, and the sound is not flat there";
 
   // The copies play in step, so however far the limiter turns their sum down, it has the sound's sign wherever the
   // sound is not near silence. A sum that wrapped would turn over. The sound starts within the millisecond of its fade
@@ -158,15 +279,21 @@ TEST_F(MixerTest, TwelveCopiesOfTheLoudestSoundStayUnderTheCeilingAndKeepItsShap
   const std::size_t firstHeard = std::ranges::find_if(heard, [](int sample) { return sample != 0; }) - heard.begin();
   const std::size_t firstFrame = firstHeard / sound::channelCount * sound::channelCount;
   std::size_t leastTurned = SIZE_MAX;
+  std::size_t soundStart = 0;
   for (std::size_t start = firstFrame - std::min<std::size_t>(firstFrame, samplesPerMillisecond); start <= firstFrame;
        start += sound::channelCount) {
     std::size_t turned = 0;
     for (std::size_t at = 0; at < samples.size() && start + at < heard.size(); ++at) {
       turned += std::abs(samples[at]) > 1000 && (samples[at] > 0) != (heard[start + at] > 0);
     }
+    if (turned < leastTurned) soundStart = start;
     leastTurned = std::min(leastTurned, turned);
   }
   EXPECT_EQ(leastTurned, 0) << "samples of the sum that took the other sign than the sound's";
+  // Past its fade in, the sum is the sound times a gain that moves smoothly: a clamp would flatten its peaks.
+  const std::size_t fadedIn = soundStart + 2 * samplesPerMillisecond;
+  const std::span<const std::int16_t> played(heard.begin() + fadedIn, heard.begin() + soundStart + samples.size());
+  EXPECT_LE(largestStep(loudest, played, static_cast<std::ptrdiff_t>(fadedIn - soundStart)), 800);
 }
 
 TEST_F(MixerTest, StoppedMusicGivesItsMemoryBack) {
@@ -201,9 +328,9 @@ TEST_F(MixerTest, PausedMusicWaitsAndMutedMusicGoesOn) {
 TEST_F(MixerTest, ACrowdOfEffectsNeitherClipsNorDropsTheMusic) {
   audio.play(core::soundMusic2, 0, Playback::looped);
   crowdWith(core::soundHit2, 1);
-  const int loudest = peak(listen(500));
-  EXPECT_GT(loudest, 28000);
-  EXPECT_LE(loudest, ceiling);
+  const Samples heard = listen(500);
+  EXPECT_EQ(peak(heard), ceiling) << "the crowd is far beyond it";
+  EXPECT_EQ(pairsAtTheCeiling(heard), 0);
 
   audio.stop(core::soundHit2);
   listen(500);
@@ -288,18 +415,125 @@ TEST_F(MixerTest, WhenChannelsRunOutTheLowestPriorityThenTheOldestGivesWay) {
   }
 }
 
-TEST_F(MixerTest, SoundsFadeOutWhetherStoppedOrRunOut) {
-  for (const Playback playback : {Playback::looped, Playback::once}) {
-    audio.play(core::soundChargeTKR, 1, playback);
-    listen(playback == Playback::once ? core::soundChargeTKR.milliseconds : 100);
-    audio.stopAll();
+/// The sounds of the fade tests: one that is never quiet for half a millisecond, at 18,000 at its loudest.
+const engine::Sound& neverQuiet = core::soundChargeTKR;
+
+TEST_F(MixerTest, SoundsFadeOutWhetherStoppedPausedMutedOrRunOut) {
+  enum class Ending { stopped, paused, muted, runOut };
+  for (const Ending ending : {Ending::stopped, Ending::paused, Ending::muted, Ending::runOut}) {
+    SCOPED_TRACE(static_cast<int>(ending));
+    audio.play(neverQuiet, 1, ending == Ending::runOut ? Playback::once : Playback::looped);
+    switch (ending) {
+      case Ending::stopped: listen(100), audio.stop(neverQuiet); break;
+      case Ending::paused: listen(100), audio.pause(neverQuiet); break;
+      case Ending::muted: listen(100), audio.setMasterGain(0); break;
+      case Ending::runOut: listen(neverQuiet.milliseconds); break;
+    }
     listen();
     Samples heard = wholeRecording();
     while (!heard.empty() && heard.back() == 0) heard.pop_back();
     ASSERT_GT(heard.size(), 100U * samplesPerMillisecond);
     EXPECT_LT(peak({heard.end() - samplesPerMillisecond / 2, heard.end()}), 800)
         << "its last half millisecond is under 3 % of the full scale: no click";
+    audio.stopAll();
+    audio.setMasterGain(1);
+    listen(10);
   }
+}
+
+TEST_F(MixerTest, SoundsFadeInWhetherStartedResumedOrUnmuted) {
+  enum class Beginning { started, resumed, unmuted };
+  for (const Beginning beginning : {Beginning::started, Beginning::resumed, Beginning::unmuted}) {
+    SCOPED_TRACE(static_cast<int>(beginning));
+    switch (beginning) {
+      case Beginning::started:
+        listen(10);
+        audio.play(neverQuiet, 1, Playback::looped);
+        break;
+      case Beginning::resumed:
+        audio.play(neverQuiet, 1, Playback::looped);
+        audio.pause(neverQuiet);
+        listen(10);
+        audio.resume(neverQuiet);
+        break;
+      case Beginning::unmuted:
+        audio.play(neverQuiet, 1, Playback::looped);
+        audio.setMasterGain(0);
+        listen(10);
+        audio.setMasterGain(1);
+        break;
+    }
+    listen(10);
+    // From the end of the last silence of a millisecond on.
+    const Samples all = wholeRecording();
+    std::ptrdiff_t silenceEnd = std::ssize(all);
+    for (std::ptrdiff_t zeros = 0; silenceEnd > 0 && zeros < samplesPerMillisecond; --silenceEnd) {
+      zeros = all[silenceEnd - 1] == 0 ? zeros + 1 : 0;
+    }
+    ASSERT_GT(silenceEnd, 0);
+    const auto start = std::find_if(all.begin() + silenceEnd, all.end(), [](int sample) { return sample != 0; });
+    const auto first = (start - all.begin()) / sound::channelCount * sound::channelCount;
+    const std::span<const std::int16_t> heard(all.begin() + first, all.end());
+    ASSERT_GT(heard.size(), 8U * samplesPerMillisecond);
+    const auto at = soundAt(neverQuiet, heard, 3 * samplesPerMillisecond);
+    ASSERT_TRUE(at);
+    // A fade of 1 ms leaves it at most half as loud for the first half millisecond.
+    const Samples samples = twiceAround(neverQuiet);
+    for (std::ptrdiff_t sample = 0; sample < samplesPerMillisecond / 2; ++sample) {
+      EXPECT_LE(std::abs(heard[sample]), std::abs(samples[*at + sample]) * 55 / 100 + 1) << sample;
+    }
+    audio.stopAll();
+    audio.setMasterGain(1);
+    listen(10);
+  }
+}
+
+/// Whether the last of one recording and the first of the next are one stretch of the sound. A device plays silence
+/// while it is paused, as it is between its opening and its start, and as its closing stops it.
+bool goesOnFromOneToTheNext(const engine::Sound& sound, Samples before, const Samples& after) {
+  while (!before.empty() && before.back() == 0) before.pop_back();
+  const auto start = std::ranges::find_if(after, [](int sample) { return sample != 0; });
+  if (before.size() < 50U * samplesPerMillisecond || after.end() - start < 50 * samplesPerMillisecond) return false;
+  Samples join(before.end() - 50 * samplesPerMillisecond, before.end());
+  join.insert(join.end(), start, start + 50 * samplesPerMillisecond);
+  return placeIn(sound, join).has_value();
+}
+
+TEST_F(MixerTest, ALostDeviceGivesWayToTheDefaultOneAndTheMusicGoesOn) {
+  const engine::Sound& music = core::soundMusic1;
+  audio.play(music, 1, Playback::looped);
+  const int before = placeIn(music, listen()).value_or(-1);
+  ASSERT_GE(before, 0);
+
+  loseTheDevice(testing::TempDir() + "mixer-" + std::to_string(getpid()) + "-again.raw");
+  const Samples after = awaitRecording(200 * samplesPerMillisecond);
+  ASSERT_FALSE(after.empty());
+  EXPECT_TRUE(goesOnFromOneToTheNext(music, earlierRecording(), after))
+      << "the new device starts where the lost one stopped";
+  EXPECT_GT(placeIn(music, listen()), before);
+}
+
+TEST_F(MixerTest, WithNoDeviceToOpenItIsSilentUntilOneIsAdded) {
+  const engine::Sound& music = core::soundMusic1;
+  audio.play(music, 1, Playback::looped);
+  ASSERT_TRUE(placeIn(music, listen()));
+
+  loseTheDevice(testing::TempDir() + "no-such-folder/mixer.raw");
+  for (int frame = 0; !mixer().awaitsADevice(); ++frame) {
+    ASSERT_LT(frame, 30'000) << "the mixer does not find that no device opens";
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    mixer().apply({});
+  }
+  // A hit while nothing is heard would be heard late.
+  audio.play(core::soundHit1, 1);
+  mixer().apply(audio.commands());
+  audio.beginFrame(60);
+
+  addADevice(testing::TempDir() + "mixer-" + std::to_string(getpid()) + "-added.raw");
+  const Samples after = awaitRecording(200 * samplesPerMillisecond);
+  ASSERT_FALSE(after.empty());
+  EXPECT_FALSE(mixer().awaitsADevice());
+  EXPECT_TRUE(goesOnFromOneToTheNext(music, earlierRecording(), after)) << "the music goes on alone where it was";
 }
 
 TEST(MixerWithoutDevice, TakesCommandsInSilence) {
@@ -312,3 +546,39 @@ TEST(MixerWithoutDevice, TakesCommandsInSilence) {
 }
 
 }  // namespace
+
+/// The sound's loudest frame past its first 100 ms.
+std::size_t loudestFrame(const engine::Sound& sound) {
+  const auto samples = soundbank::samplesOf(sound).subspan(100 * samplesPerMillisecond);
+  const auto loudest = std::ranges::max_element(samples, {}, [](int sample) { return std::abs(sample); });
+  return (100 * samplesPerMillisecond + (loudest - samples.begin())) / sound::channelCount;
+}
+
+TEST(MixerSampleBySample, NewSoundsOverTwelveLoudOnesCutNone) {
+  // Twelve copies of a loud sound, in step, fill the channels, and new sounds take their places at the copies'
+  // loudest. The new sounds are paused at once, so that only the copies are heard: one of them cut there would step by
+  // a twelfth of the ceiling.
+  const engine::Sound& loud = core::soundChargeTKR;
+  const std::size_t loudest = loudestFrame(loud);
+  for (const int newSounds : {5, 10, 16}) {
+    SCOPED_TRACE(newSounds);
+    engine::Audio audio;
+    platform::Mix mix;
+    Samples heard((loudest + 100 * samplesPerMillisecond / sound::channelCount) * sound::channelCount);
+    for (int copy = 0; copy < 12; ++copy) audio.play(loud, 1, Playback::looped);
+    mix.apply(audio.commands());
+    audio.beginFrame(60);
+    mix.fill(std::span(heard).first(loudest * sound::channelCount));
+    for (int copy = 0; copy < newSounds; ++copy) audio.play(core::soundChargeGod, 1, Playback::looped);
+    audio.pause(core::soundChargeGod);
+    mix.apply(audio.commands());
+    mix.fill(std::span(heard).subspan(loudest * sound::channelCount));
+
+    // From 10 ms before the copies' loudest, long after they have faded in, to their silence.
+    const std::size_t from = (loudest + platform::Mix::lookAhead) * sound::channelCount - 10 * samplesPerMillisecond;
+    EXPECT_GT(peak(std::span(heard).subspan(from, 10 * samplesPerMillisecond)), 28000);
+    EXPECT_LE(largestStep(loud, std::span(heard).subspan(from),
+                          static_cast<std::ptrdiff_t>(from) - platform::Mix::lookAhead * sound::channelCount),
+              800);
+  }
+}
