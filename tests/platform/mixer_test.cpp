@@ -582,3 +582,43 @@ TEST(MixerSampleBySample, NewSoundsOverTwelveLoudOnesCutNone) {
               800);
   }
 }
+
+/// The gain at which the music that starts with the mix is heard over 2 ms from `frame` on.
+double musicGainAt(const engine::Sound& music, std::span<const std::int16_t> heard, std::size_t frame) {
+  const auto samples = soundbank::samplesOf(music);
+  double both = 0;
+  double alone = 0;
+  for (std::size_t at = frame * sound::channelCount; at < (frame + 64) * sound::channelCount; ++at) {
+    const double played = samples[at - platform::Mix::lookAhead * sound::channelCount];
+    both += heard[at] * played;
+    alone += played * played;
+  }
+  return both / alone;
+}
+
+TEST(MixerSampleBySample, AfterAPeakTheGainComesBackByAFactorOfEInEveryFifteenHundredthsOfASecond) {
+  // Twelve copies of a loud sound over the music turn the gain down. Once they have faded out, the music alone shows
+  // the gain coming back, until it is heard as the bank holds it.
+  const engine::Sound& loud = core::soundChargeTKR;
+  const engine::Sound& music = core::soundMusic1;
+  const std::size_t stop = loudestFrame(loud) + platform::Mix::lookAhead;
+  constexpr std::size_t framesPerSecond = sound::sampleRate;
+  engine::Audio audio;
+  platform::Mix mix;
+  Samples heard((stop + framesPerSecond * 3 / 2) * sound::channelCount);
+  audio.play(music, 0, Playback::looped);
+  for (int copy = 0; copy < 12; ++copy) audio.play(loud, 1, Playback::looped);
+  mix.apply(audio.commands());
+  audio.beginFrame(60);
+  mix.fill(std::span(heard).first(stop * sound::channelCount));
+  audio.stop(loud);
+  mix.apply(audio.commands());
+  mix.fill(std::span(heard).subspan(stop * sound::channelCount));
+
+  const double early = musicGainAt(music, heard, stop + framesPerSecond / 20);
+  const double late = musicGainAt(music, heard, stop + framesPerSecond / 20 + framesPerSecond * 15 / 100);
+  EXPECT_LT(early, 0.5) << "the copies turned the gain down";
+  EXPECT_NEAR(late / early, std::exp(1.0), 0.03) << early << " then " << late;
+  EXPECT_NEAR(musicGainAt(music, heard, heard.size() / sound::channelCount - 64), 1, 1e-4)
+      << "recovered within a second and a half";
+}
