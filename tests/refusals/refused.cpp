@@ -7,12 +7,13 @@
 // them must be an error, and the case's message must be in their text or in the statement that one of them points at:
 // the compiler shows a line of source only the first time that it points at it.
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -30,22 +31,64 @@ struct Case {
   int first = 0;  ///< Its CASE line, counted from 1.
 };
 
+/// The first quoted text of a line, if it has one.
+std::optional<std::string> quotedIn(std::string_view line) {
+  const std::size_t open = line.find('"');
+  const std::size_t close = open == std::string_view::npos ? open : line.find('"', open + 1);
+  if (close == std::string_view::npos) return std::nullopt;
+  return std::string(line.substr(open + 1, close - open - 1));
+}
+
 /// The cases in the order of the file. A message may start on the line after its name.
 std::vector<Case> casesOf(const std::vector<std::string>& lines) {
-  static const std::regex head(R"re(^CASE\((\w+),\s*(?:"([^"]*)")?)re");
+  constexpr std::string_view head = "CASE(";
   std::vector<Case> cases;
   for (int at = 0; at < std::ssize(lines); ++at) {
-    std::smatch match;
-    if (!std::regex_search(lines[at], match, head)) continue;
-    std::string message = match[2];
-    std::smatch next;
-    if (!match[2].matched && at + 1 < std::ssize(lines) &&
-        std::regex_search(lines[at + 1], next, std::regex(R"re(^\s*"([^"]*)")re"))) {
-      message = next[1];
-    }
-    cases.push_back({match[1], message, at + 1});
+    const std::string_view line = lines[at];
+    const std::size_t comma = line.find(',');
+    if (!line.starts_with(head) || comma == std::string_view::npos) continue;
+    std::optional<std::string> message = quotedIn(line.substr(comma));
+    if (!message && at + 1 < std::ssize(lines)) message = quotedIn(lines[at + 1]);
+    cases.push_back({std::string(line.substr(head.size(), comma - head.size())), message.value_or(""), at + 1});
   }
   return cases;
+}
+
+/// Where a diagnostic points, as in `file.h:12:5: error: ...`, and what it is: `error`, `note` or the first word of
+/// a line of context.
+struct Location {
+  std::string file;
+  int line = 0;
+  std::string kind;
+};
+
+std::optional<Location> locationOf(std::string_view said) {
+  const std::size_t colon = said.find(':');
+  if (colon == 0 || colon == std::string_view::npos || said.substr(0, colon).find(' ') != std::string_view::npos) {
+    return std::nullopt;
+  }
+  std::size_t at = colon + 1;
+  const auto number = [&] {
+    int value = 0;
+    const std::size_t start = at;
+    while (at < said.size() && std::isdigit(static_cast<unsigned char>(said[at])))
+      value = value * 10 + (said[at++] - '0');
+    const bool ended = at > start && at < said.size() && said[at] == ':';
+    ++at;
+    return ended ? std::optional(value) : std::nullopt;
+  };
+  const std::optional<int> line = number();
+  if (!line || !number()) return std::nullopt;
+  while (at < said.size() && said[at] == ' ') ++at;
+  std::size_t end = at;
+  while (end < said.size() && std::isalpha(static_cast<unsigned char>(said[end]))) ++end;
+  return Location{std::string(said.substr(0, colon)), *line, std::string(said.substr(at, end - at))};
+}
+
+/// A line of source that the compiler shows under a diagnostic, as in `   92 |     throw`, or its caret line.
+bool showsSource(std::string_view said) {
+  const std::size_t bar = said.find_first_not_of(" 0123456789");
+  return bar != std::string_view::npos && bar > 0 && said[bar] == '|' && said[bar - 1] == ' ';
 }
 
 /// The statement that starts on a line of a file: up to the first line with a semicolon, five lines at most.
@@ -85,26 +128,23 @@ int main(int argc, char** argv) {
     return after - cases.begin() - 1;
   };
 
-  static const std::regex located(R"(^([^ :]+):([0-9]+):[0-9]+: +(\w+)?)");
-  static const std::regex sourceShown(R"(^ *[0-9]* \|)");
   const std::ptrdiff_t index = own - cases.begin();
   std::string said;
   bool inside = false;
   bool refused = false;
   for (const std::string& line : linesOf(argv[1])) {
-    std::smatch match;
-    const bool isLocated = std::regex_search(line, match, located);
-    if (isLocated && isSameFile(match.str(1), casesFile)) {
-      const std::optional<std::ptrdiff_t> owner = ownerOf(std::stoi(match.str(2)));
+    const std::optional<Location> location = locationOf(line);
+    if (location && isSameFile(location->file, casesFile)) {
+      const std::optional<std::ptrdiff_t> owner = ownerOf(location->line);
       if (owner && *owner != index && inside) break;
       if (owner && *owner == index) inside = true;
     }
-    if (!inside || std::regex_search(line, sourceShown)) continue;
+    if (!inside || showsSource(line)) continue;
     said += line + '\n';
-    if (!isLocated) continue;
-    refused |= match.str(3) == "error";
-    if ((match.str(3) == "error" || match.str(3) == "note") && !isSameFile(match.str(1), casesFile)) {
-      said += statementAt(match.str(1), std::stoi(match.str(2)));
+    if (!location) continue;
+    refused |= location->kind == "error";
+    if ((location->kind == "error" || location->kind == "note") && !isSameFile(location->file, casesFile)) {
+      said += statementAt(location->file, location->line);
     }
   }
 
