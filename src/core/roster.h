@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <stdexcept>
 #include <string_view>
 
 #include "engine/instance.h"
@@ -93,14 +94,25 @@ constexpr bool isDrawnFacingRight(Character character) {
   return infoOf(lookOf(character)).drawnFacingRight;
 }
 
-consteval bool formsAreAlike() {
-  for (const LookInfo& info : looks) {
-    const LookInfo& first = infoOf(lookOf(info.character));
-    if (info.drawnFacingRight != first.drawnFacingRight || info.name != first.name) return false;
+/// Rejects, at compile time, a table of looks in which a form is drawn facing another way than its character's first
+/// form, or named otherwise.
+template <class Looks>
+consteval bool formsAreAlike(const Looks& table) {
+  for (const LookInfo& info : table) {
+    const LookInfo* first = &info;
+    for (const LookInfo& other : table) {
+      if (other.character == info.character) {
+        first = &other;
+        break;
+      }
+    }
+    if (info.drawnFacingRight != first->drawnFacingRight || info.name != first->name) {
+      throw std::invalid_argument("the forms of a character are drawn facing different ways, or named otherwise");
+    }
   }
   return true;
 }
-static_assert(formsAreAlike(), "the forms of a character are drawn facing different ways, or named otherwise");
+static_assert(formsAreAlike(looks));
 
 inline constexpr engine::Kind objPlayer1{"objPlayer1"};
 inline constexpr engine::Kind objPlayer2{"objPlayer2"};

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <stdexcept>
 #include <string_view>
 
 #include "core/roster.h"
@@ -100,16 +101,20 @@ inline constexpr engine::ByKey<Controller, StateBlock, Controller::last, &StateB
 }};
 // clang-format on
 
-consteval bool blocksFollowOneAnother() {
+/// Rejects, at compile time, a block without shared states or moves, or one that begins before the one before ends.
+template <class Blocks>
+consteval bool blocksFollowOneAnother(const Blocks& blocks) {
   StateIndex end = 0;
-  for (const StateBlock& block : stateBlocks) {
-    if (block.first <= end || block.firstMove <= block.first || block.last < block.firstMove) return false;
+  for (const StateBlock& block : blocks) {
+    if (block.first <= end || block.firstMove <= block.first || block.last < block.firstMove) {
+      throw std::invalid_argument(
+          "a state block without shared states or moves, or one that begins before the one before ends");
+    }
     end = block.last;
   }
   return true;
 }
-static_assert(blocksFollowOneAnother(),
-              "a state block without shared states or moves, or one that begins before the one before ends");
+static_assert(blocksFollowOneAnother(stateBlocks));
 
 /// One past the end of the last block: every state's index is below it.
 inline constexpr int stateCount = stateBlocks[Controller::last].last + 1;
@@ -156,21 +161,25 @@ inline constexpr engine::ByKey<Controller, SharedStates> sharedStates{{
 }};
 // clang-format on
 
-consteval bool rolesLieInTheirBlocks() {
-  for (const StateBlock& block : stateBlocks) {
-    const SharedStates& states = sharedStates[block.controller];
+/// Rejects, at compile time, a controller's shared state by role that lies outside the head of its block.
+template <class Blocks, class Roles>
+consteval bool rolesLieInTheirBlocks(const Blocks& blocks, const Roles& roles) {
+  for (const StateBlock& block : blocks) {
+    const SharedStates& states = roles[block.controller];
+    bool inside = true;
     for (const StateIndex state :
          {states.normal, states.fly, states.ki, states.teleport, states.block, states.airBlock, states.blockDamage,
           states.airBlockDamage, states.dead, states.win, states.hold(1), states.hold(4)}) {
-      if (!block.holdsShared(state)) return false;
+      inside = inside && block.holdsShared(state);
     }
-    for (const StateIndex state : states.reactions) {
-      if (!block.holdsShared(state)) return false;
+    for (const StateIndex state : states.reactions) inside = inside && block.holdsShared(state);
+    if (!inside) {
+      throw std::invalid_argument("a controller's shared state by role that lies outside the head of its block");
     }
   }
   return true;
 }
-static_assert(rolesLieInTheirBlocks(), "a controller's shared state by role that lies outside the head of its block");
+static_assert(rolesLieInTheirBlocks(stateBlocks, sharedStates));
 
 /// One fighter kind's own states by role.
 struct MoveTable {

@@ -1,10 +1,8 @@
 #include "kinds/pose_table.h"
 
 #include <array>
-#include <optional>
-#include <stdexcept>
 
-#include "engine/enum_set.h"
+#include "kinds/pose_changes.h"
 
 namespace kinds {
 namespace {
@@ -19,10 +17,6 @@ using engine::AnimationClock;
 constexpr int perSecond(int pictures) {
   return AnimationClock::perSecond(pictures);
 }
-
-using Controllers = engine::EnumSet<Controller>;
-using Looks = engine::EnumSet<Look>;
-using Poses = engine::EnumSet<Pose>;
 
 constexpr Controllers side1{Controller::side1};
 constexpr Controllers side2{Controller::side2};
@@ -49,13 +43,6 @@ constexpr Looks laterForms = looksWhere([](const LookInfo& info) { return info.f
 consteval Looks formsOf(Character character) {
   return looksWhere([character](const LookInfo& info) { return info.character == character; });
 }
-
-struct CommonRow {
-  Pose pose;
-  Role role;
-  int speed = perSecond(12);
-  Turn turn = Turn::keep;
-};
 
 /// The rows that nearly every table has.
 constexpr auto commonRows = std::to_array<CommonRow>({
@@ -101,25 +88,6 @@ constexpr auto commonRows = std::to_array<CommonRow>({
     {Pose::transform, Role::Transform},
     {Pose::win, Role::Win},
 });
-
-/// What a pose change does to a row. The fields left out stay as they were.
-struct Change {
-  /// Nothing, or what it did: the rest of the row is cleared first.
-  std::optional<PoseRow::Shows> shows;
-  std::optional<Role> role;
-  std::optional<int> speed;
-  std::optional<Turn> turn;
-  bool firstFormsPicture = false;
-  std::string_view nameSuffix;
-};
-
-/// One difference from the common rows, for every controller, look and pose in its three sets.
-struct PoseChange {
-  Controllers controllers;
-  Looks looks;
-  Poses poses;
-  Change change;
-};
 
 constexpr Poses hitsAtTen{Pose::groundHit3, Pose::groundHit4, Pose::groundHit5, Pose::airHit1,
                           Pose::airHit2,    Pose::airHit3,    Pose::flyingHit2, Pose::flyingHit3};
@@ -185,62 +153,7 @@ constexpr auto poseChanges = std::to_array<PoseChange>({
 });
 // clang-format on
 
-/// Applies the change to one row, and says whether it changed anything.
-consteval bool apply(const Change& change, const LookInfo& info, PoseRow& row) {
-  const PoseRow before = row;
-  if (change.shows) row = {.shows = *change.shows};
-  if (change.role) row.role = *change.role;
-  if (change.speed) row.speed = *change.speed;
-  if (change.turn) row.turn = *change.turn;
-  if (change.firstFormsPicture) row.look = core::lookOf(info.character);
-  if (!change.nameSuffix.empty()) row.nameSuffix = change.nameSuffix;
-  return !(row == before);
-}
-
-consteval void check(const PoseChange& change) {
-  if (change.controllers.empty() || change.looks.empty() || change.poses.empty()) {
-    throw std::invalid_argument("a pose change with an empty set");
-  }
-  const Change& what = change.change;
-  if (what.shows == PoseRow::Shows::role || what.shows == PoseRow::Shows::teleport) {
-    throw std::invalid_argument("only the common rows show a sprite");
-  }
-  if (what.speed && *what.speed <= 0) throw std::invalid_argument("a pose that never moves on");
-}
-
-using Table = std::array<PoseRow, core::poseCount>;
-using Tables = std::array<std::array<Table, core::looks.size()>, core::controllerCount>;
-
-consteval Tables buildTables() {
-  Tables tables{};
-  for (const LookInfo& info : core::looks) {
-    Table& table = tables[0][static_cast<int>(info.look)];
-    for (const CommonRow& row : commonRows) {
-      table[static_cast<int>(row.pose)] = {PoseRow::Shows::role, info.look, row.role, {}, row.speed, row.turn};
-    }
-    table[static_cast<int>(Pose::teleport)] = {.shows = PoseRow::Shows::teleport, .speed = slowSpeed};
-  }
-  tables[1] = tables[2] = tables[0];
-
-  for (const PoseChange& change : poseChanges) {
-    check(change);
-    bool changed = false;
-    for (int controller = 0; controller < core::controllerCount; ++controller) {
-      if (!change.controllers.has(static_cast<Controller>(controller))) continue;
-      for (const LookInfo& info : core::looks) {
-        if (!change.looks.has(info.look)) continue;
-        for (int pose = 0; pose < core::poseCount; ++pose) {
-          if (!change.poses.has(static_cast<Pose>(pose))) continue;
-          changed |= apply(change.change, info, tables[controller][static_cast<int>(info.look)][pose]);
-        }
-      }
-    }
-    if (!changed) throw std::invalid_argument("a pose change that changes nothing");
-  }
-  return tables;
-}
-
-constexpr Tables tables = buildTables();
+constexpr PoseTables tables = buildPoseTables(commonRows, poseChanges);
 
 }  // namespace
 

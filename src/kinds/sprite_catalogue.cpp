@@ -8,25 +8,13 @@
 
 #include "core/sprites.h"
 #include "engine/keyed.h"
+#include "kinds/sprite_names.h"
 
 namespace kinds {
 namespace {
 
 using core::Controller;
 using core::Look;
-
-/// How many pictures the sprites of a role have.
-enum class Length {
-  fitted,   ///< Two past the last that a move waits for.
-  preset,   ///< No move waits for any of them.
-  atLeast,  ///< A hold's: its own move may wait for later ones, and then it is fitted, but never shorter.
-};
-
-struct RoleInfo {
-  std::string_view word;
-  Length length = Length::fitted;
-  int pictures = 1;
-};
 
 using enum Length;
 
@@ -76,26 +64,11 @@ constexpr engine::ByKey<Role, RoleInfo> roles{{
 }};
 // clang-format on
 
-consteval bool lengthsAgree() {
-  for (int at = 0; at <= static_cast<int>(Role::last); ++at) {
-    const RoleInfo& info = roles[static_cast<Role>(at)];
-    if ((info.length == fitted) != (info.pictures == 1)) return false;
-  }
-  return true;
-}
-static_assert(lengthsAgree(), "a fitted role with a length, or a preset one without");
+static_assert(lengthsAgree(roles));
 
 constexpr const RoleInfo& infoOf(Role role) {
   return roles[role];
 }
-
-/// The sprites whose names break the rule of prefix and role word.
-struct NameException {
-  core::Look look;
-  std::string_view from;  ///< The first of these in the name is replaced; empty for every name.
-  std::string_view to;
-  bool transformNamedAfterNextForm = false;
-};
 
 constexpr auto nameExceptions = std::to_array<NameException>({
     {.look = Look::Tavlo, .transformNamedAfterNextForm = true},
@@ -104,15 +77,7 @@ constexpr auto nameExceptions = std::to_array<NameException>({
     {.look = Look::TavloTKM, .from = "AirBlock", .to = "BlockAir"},
 });
 
-consteval bool namesHold() {
-  for (const NameException& exception : nameExceptions) {
-    const core::LookInfo& look = core::infoOf(exception.look);
-    if (exception.transformNamedAfterNextForm && look.form == core::formMaxOf(look.character)) return false;
-    if (exception.from.empty() != exception.transformNamedAfterNextForm) return false;
-  }
-  return true;
-}
-static_assert(namesHold(), "a name exception for a form with no next form, or one that renames nothing");
+static_assert(namesHold(nameExceptions));
 
 std::string spriteName(const PoseRow& row) {
   const core::LookInfo& look = core::infoOf(row.look);

@@ -12,12 +12,6 @@
 namespace core {
 namespace {
 
-struct SharedState {
-  StateIndex index;
-  std::string_view name;
-  StateRoutine routine;
-};
-
 // clang-format off
 constexpr auto sharedStateRows = std::to_array<SharedState>({
     {PlayerState_Entrance,       "PlayerState_Entrance",       human::entrance},
@@ -87,19 +81,7 @@ constexpr auto routinesByIndex = [] {
   return routines;
 }();
 
-consteval bool namesMatchIndices() {
-  for (const SharedState& state : sharedStateRows) {
-    const auto holder =
-        std::ranges::find_if(stateBlocks, [&](const StateBlock& block) { return block.holdsShared(state.index); });
-    if (holder == stateBlocks.end() || !state.name.starts_with(holder->prefix)) return false;
-    for (const SharedState& other : sharedStateRows) {
-      if (&other != &state && (other.index == state.index || other.name == state.name)) return false;
-    }
-  }
-  return true;
-}
-static_assert(namesMatchIndices(),
-              "a shared state outside the head of its controller's block, or two with one index or name");
+static_assert(namesMatchIndices(sharedStateRows));
 
 }  // namespace
 
