@@ -47,57 +47,63 @@ std::uint32_t digestOf(const std::string& bytes) {
   return static_cast<std::uint32_t>(hash ^ (hash >> 32));
 }
 
-struct LoadedFont {
-  FontFile file;
-  std::string freetypeVersion;
-  cairo_font_face_t* face = nullptr;
+/// Kept for the program's life: the faces that Cairo caches hold the FreeType face, and Cairo locks it while it
+/// reads glyphs, so that the threads that paint can share it. FreeType keeps the path that it opened.
+class LoadedFont {
+ public:
+  LoadedFont() : file_{findFontFile()} {
+    std::ifstream in(file_.path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    if (in.bad()) throw fontError("cannot read the font file " + file_.path.string());
+    file_.bytes = bytes.size();
+    file_.digest = digestOf(bytes);
+
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType cannot start");
+    std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> ownLibrary(library, FT_Done_FreeType);
+    FT_Int major = 0;
+    FT_Int minor = 0;
+    FT_Int patch = 0;
+    FT_Library_Version(library, &major, &minor, &patch);
+    freetypeVersion_ = std::to_string(major) + '.' + std::to_string(minor) + '.' + std::to_string(patch);
+
+    FT_Face face = nullptr;
+    if (const FT_Error error = FT_New_Face(library, file_.path.c_str(), 0, &face); error != 0) {
+      throw fontError("the font file " + file_.path.string() + " is not a font that FreeType reads (error " +
+                      std::to_string(error) + ")");
+    }
+    std::unique_ptr<FT_FaceRec_, decltype(&FT_Done_Face)> ownFace(face, FT_Done_Face);
+    const std::string family = face->family_name ? face->family_name : "";
+    const std::string style = face->style_name ? face->style_name : "";
+    if (family != fontFamily || style != fontStyle) {
+      throw fontError("the font file " + file_.path.string() + " holds " + family + ' ' + style + ", not " +
+                      std::string(fontFamily) + ' ' + std::string(fontStyle));
+    }
+    // The load flags ask for nothing of their own: only the options that useFont pins steer the hinting, and none of
+    // the font configuration's.
+    face_ = cairo_ft_font_face_create_for_ft_face(face, FT_LOAD_DEFAULT);
+    if (cairo_font_face_status(face_) != CAIRO_STATUS_SUCCESS) {
+      throw fontError("Cairo cannot draw with the font file " + file_.path.string());
+    }
+    static_cast<void>(ownFace.release());
+    static_cast<void>(ownLibrary.release());
+  }
+  LoadedFont(const LoadedFont&) = delete;
+  LoadedFont& operator=(const LoadedFont&) = delete;
+  ~LoadedFont() = default;
+
+  const FontFile& file() const { return file_; }
+  const std::string& freetypeVersion() const { return freetypeVersion_; }
+  cairo_font_face_t* face() const { return face_; }
+
+ private:
+  FontFile file_;
+  std::string freetypeVersion_;
+  cairo_font_face_t* face_ = nullptr;
 };
 
-/// Kept for the program's life: the faces that Cairo caches hold the FreeType face, and Cairo locks it while it
-/// reads glyphs, so that the threads that paint can share it.
-LoadedFont load() {
-  LoadedFont font;
-  font.file.path = findFontFile();
-  std::ifstream in(font.file.path, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-  if (!in && !in.eof()) throw fontError("cannot read the font file " + font.file.path.string());
-  font.file.bytes = bytes.size();
-  font.file.digest = digestOf(bytes);
-
-  FT_Library library = nullptr;
-  if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType cannot start");
-  std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> ownLibrary(library, FT_Done_FreeType);
-  FT_Int major = 0;
-  FT_Int minor = 0;
-  FT_Int patch = 0;
-  FT_Library_Version(library, &major, &minor, &patch);
-  font.freetypeVersion = std::to_string(major) + '.' + std::to_string(minor) + '.' + std::to_string(patch);
-
-  FT_Face face = nullptr;
-  if (const FT_Error error = FT_New_Face(library, font.file.path.c_str(), 0, &face); error != 0) {
-    throw fontError("the font file " + font.file.path.string() + " is not a font that FreeType reads (error " +
-                    std::to_string(error) + ")");
-  }
-  std::unique_ptr<FT_FaceRec_, decltype(&FT_Done_Face)> ownFace(face, FT_Done_Face);
-  const std::string family = face->family_name ? face->family_name : "";
-  const std::string style = face->style_name ? face->style_name : "";
-  if (family != fontFamily || style != fontStyle) {
-    throw fontError("the font file " + font.file.path.string() + " holds " + family + ' ' + style + ", not " +
-                    std::string(fontFamily) + ' ' + std::string(fontStyle));
-  }
-  // The load flags ask for nothing of their own: only the options that useFont pins steer the hinting, and nothing
-  // of the font configuration's.
-  font.face = cairo_ft_font_face_create_for_ft_face(face, FT_LOAD_DEFAULT);
-  if (cairo_font_face_status(font.face) != CAIRO_STATUS_SUCCESS) {
-    throw fontError("Cairo cannot draw with the font file " + font.file.path.string());
-  }
-  static_cast<void>(ownFace.release());
-  static_cast<void>(ownLibrary.release());
-  return font;
-}
-
 const LoadedFont& loaded() {
-  static const LoadedFont font = load();
+  static const LoadedFont font;
   return font;
 }
 
@@ -115,11 +121,11 @@ cairo_font_options_t* pinnedOptions() {
 }  // namespace
 
 const FontFile& fontFile() {
-  return loaded().file;
+  return loaded().file();
 }
 
 cairo_font_face_t* fontFace() {
-  return loaded().face;
+  return loaded().face();
 }
 
 void useFont(cairo_t* cr, double size) {
@@ -132,11 +138,11 @@ void useFont(cairo_t* cr, double size) {
 
 std::vector<std::pair<std::string, std::string>> drawnWith() {
   const LoadedFont& font = loaded();
-  return {{"font", std::string(fontFileName) + ' ' + std::to_string(font.file.bytes) + " bytes " +
-                       hex(font.file.digest)},
+  return {{"font", std::string(fontFileName) + ' ' + std::to_string(font.file().bytes) + " bytes " +
+                       hex(font.file().digest)},
           {"cairo", cairo_version_string()},
           {"pixman", pixman_version_string()},
-          {"freetype", font.freetypeVersion}};
+          {"freetype", font.freetypeVersion()}};
 }
 
 }  // namespace art
