@@ -30,7 +30,7 @@ std::string hex(std::uint32_t value) {
 /// The first folder, in fontconfig's order, that holds a file of the font's name.
 std::filesystem::path findFontFile() {
   const std::unique_ptr<FcStrList, decltype(&FcStrListDone)> folders(FcConfigGetFontDirs(FcConfigGetCurrent()),
-                                                                      FcStrListDone);
+                                                                     FcStrListDone);
   while (const FcChar8* folder = folders ? FcStrListNext(folders.get()) : nullptr) {
     std::filesystem::path path = std::filesystem::path(reinterpret_cast<const char*>(folder)) / fontFileName;
     std::error_code error;
@@ -138,8 +138,8 @@ void useFont(cairo_t* cr, double size) {
 
 std::vector<std::pair<std::string, std::string>> drawnWith() {
   const LoadedFont& font = loaded();
-  return {{"font", std::string(fontFileName) + ' ' + std::to_string(font.file().bytes) + " bytes " +
-                       hex(font.file().digest)},
+  return {{"font",
+           std::string(fontFileName) + ' ' + std::to_string(font.file().bytes) + " bytes " + hex(font.file().digest)},
           {"cairo", cairo_version_string()},
           {"pixman", pixman_version_string()},
           {"freetype", font.freetypeVersion()}};

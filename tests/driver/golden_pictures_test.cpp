@@ -20,8 +20,8 @@ using driver::ShotDigests;
 /// blast and missile in flight.
 constexpr const char* scenario = "pictures";
 
-const std::string lookAtTheShots = std::string("mkdir -p build/shots && cd build/shots && ../tools/scenario ../../tests/") +
-                                   scenario + ".scenario";
+const std::string lookAtTheShots =
+    std::string("mkdir -p build/shots && cd build/shots && ../tools/scenario ../../tests/") + scenario + ".scenario";
 
 TEST(GoldenPictures, ShowWhatTheStoredDigestsSay) {
   const std::string path = std::string(RECORDED_SCENARIOS) + "/" + scenario;
@@ -116,11 +116,12 @@ TEST(ShotDigests, NameTheShotTheFirstTileAndTheTilesThatDifferAndReadBackAsWritt
 
   EXPECT_THAT([&] { after.add("new.png", madeUpPicture(80, 80), 80); },
               testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("two shots named new.png")));
-  EXPECT_THAT([&] {
-                after.append(gone);
-                after.append(gone);
-              },
-              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("two shots named gone.png")));
+  EXPECT_THAT(
+      [&] {
+        after.append(gone);
+        after.append(gone);
+      },
+      testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("two shots named gone.png")));
   for (const char* broken : {"shot a.png 160 80\n00000000", "with cairo\nshot a.png 80 80\n00000000"}) {
     std::istringstream text(broken);
     EXPECT_THROW(ShotDigests::read(text), std::runtime_error) << broken;
@@ -132,17 +133,19 @@ TEST(ShotDigests, NameEachThingThatTheyWereDrawnWithOtherwiseThanNow) {
   EXPECT_EQ(driver::drawnOtherwise(now, now), std::nullopt);
   for (std::size_t at = 0; at < now.size(); ++at) {
     const auto& [name, version] = now[at];
+    const std::string drawn = std::string("drawn with ").append(name).append(" ").append(version);
     ShotDigests::DrawnWith stored = now;
     stored[at].second = "9.9.9";
-    EXPECT_EQ(driver::drawnOtherwise(stored, now), "drawn with " + name + ' ' + version + " here, but 9.9.9 in the stored digests");
+    EXPECT_EQ(driver::drawnOtherwise(stored, now), drawn + " here, but 9.9.9 in the stored digests");
     stored.erase(stored.begin() + static_cast<std::ptrdiff_t>(at));
-    EXPECT_EQ(driver::drawnOtherwise(stored, now), "drawn with " + name + ' ' + version + " here, but nothing in the stored digests");
+    EXPECT_EQ(driver::drawnOtherwise(stored, now), drawn + " here, but nothing in the stored digests");
   }
   ShotDigests::DrawnWith stored = now;
   stored.emplace_back("shaper", "8.0");
   stored.front().second = "other";
   EXPECT_THAT(driver::drawnOtherwise(stored, now),
-              testing::Optional(testing::EndsWith(" here, but other in the stored digests; shaper nothing here, but 8.0 in the stored digests")));
+              testing::Optional(testing::EndsWith(
+                  " here, but other in the stored digests; shaper nothing here, but 8.0 in the stored digests")));
 }
 
 }  // namespace

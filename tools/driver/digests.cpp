@@ -319,7 +319,8 @@ ShotDigests ShotDigests::only(std::string_view name) const {
 
 void ShotDigests::write(std::ostream& out) const {
   if (!drawnWith_.empty()) {
-    out << "# Drawn with these; where pictures are drawn with anything else, the tests that compare them are skipped.\n";
+    out << "# Drawn with these; where pictures are drawn with anything else, the tests that compare them are "
+           "skipped.\n";
   }
   for (const auto& [name, version] : drawnWith_) out << "with " << name << ' ' << version << '\n';
   for (const Shot& shot : shots_) {
