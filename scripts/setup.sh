@@ -15,11 +15,12 @@ name_missing_requirements() {
   for name in c++ cmake ninja pkg-config; do
     command -v "$name" >/dev/null || missing+=("$name")
   done
-  for name in sdl2 cairo; do
+  for name in sdl2 cairo cairo-ft freetype2 fontconfig pixman-1; do
     pkg-config --exists "$name" 2>/dev/null || missing+=("$name (development files)")
   done
   c++ -E -x c++ - <<<'#include <flite/flite.h>' >/dev/null 2>&1 || missing+=("Flite (development files)")
-  [ -n "$(fc-list Play 2>/dev/null)" ] || missing+=("the font Play")
+  # The game draws its letters from this one file of the font, and no other.
+  fc-list : file 2>/dev/null | grep -q '/Play-Bold\.otf:' || missing+=("the font Play, as the file Play-Bold.otf")
   [ ${#missing[@]} -eq 0 ] || fail "$(printf 'Please install:\n' && printf '  %s\n' "${missing[@]}")"
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "art/font.h"
+
 namespace art {
 namespace {
 
@@ -101,8 +103,7 @@ void blob(cairo_t* cr, std::span<const Vec2> points) {
 
 void textPath(cairo_t* cr, std::string_view text, Vec2 at, double size, engine::Align align) {
   const std::string letters(text);
-  cairo_select_font_face(cr, "Play", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, size);
+  useFont(cr, size);
   cairo_text_extents_t extents;
   cairo_text_extents(cr, letters.c_str(), &extents);
   constexpr double halfCapHeight = 0.325;

@@ -3,10 +3,12 @@
 #include <iostream>
 #include <random>
 
+#include "art/font.h"
 #include "platform/application.h"
 
 int main() {
   try {
+    art::fontFile();  // Before any thread paints, and before the window: no letter is drawn without it.
     const auto log = [](std::string_view line) { std::cout << line << '\n' << std::flush; };
     platform::Application(engine::seedsFrom(std::random_device{}()), log).run();
   } catch (const std::exception& error) {

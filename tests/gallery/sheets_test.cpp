@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "art/font.h"
 #include "driver/digests.h"
 #include "gallery/sheets.h"
+#include "support/text.h"
 
 namespace {
 
@@ -31,9 +33,14 @@ ShotDigests stored() {
   return ShotDigests::read(text);
 }
 
+/// What the stored digests say they were drawn with, read from their head alone.
+ShotDigests::DrawnWith storedDrawnWith(const std::string& text) {
+  std::istringstream head(text.substr(0, text.find("\nshot ")));
+  return ShotDigests::read(head).drawnWith();
+}
+
 /// The stored digests of one sheet, read from its own lines alone: each sheet is a test that runs on its own.
-ShotDigests storedOf(const std::string& name) {
-  const std::string text = storedText();
+ShotDigests storedOf(const std::string& text, const std::string& name) {
   const std::string heading = "shot " + name + " ";
   const std::size_t start = text.starts_with(heading) ? 0 : text.find("\n" + heading);
   if (start == std::string::npos) return {};
@@ -52,17 +59,22 @@ class GallerySheet : public testing::TestWithParam<std::string> {};
 
 TEST_P(GallerySheet, ShowsWhatTheStoredDigestsSay) {
   const std::string& name = GetParam();
+  const std::string text = storedText();
+  const std::string lookAt = "build/tools/gallery pictures build/gallery " + name;
+  if (const auto otherwise = driver::drawnOtherwise(storedDrawnWith(text), art::drawnWith())) {
+    GTEST_SKIP() << "The stored digests cannot hold this sheet, " << *otherwise
+                 << ". To look at it, run from the repository: " << lookAt;
+  }
   const std::vector<gallery::SheetMaker> sheets = gallery::allSheets();
   const auto maker = std::ranges::find(sheets, name, &gallery::SheetMaker::name);
   ASSERT_NE(maker, sheets.end());
   gallery::Sheet sheet = maker->draw();
   ShotDigests drawn;
   drawn.add(name, sheet.pixels(), sheet.width());
-  if (const auto difference = driver::differences(storedOf(name), drawn)) {
+  if (const auto difference = driver::differences(storedOf(text, name), drawn)) {
     ADD_FAILURE() << "The gallery draws otherwise than its stored digests:\n"
-                  << *difference << "\nTo look at the sheet, run from the repository\n  build/tools/gallery pictures "
-                  << "build/gallery " << name << "\nwhich writes it there (with no name, it writes every sheet). "
-                  << refresh;
+                  << *difference << "\nTo look at the sheet, run from the repository\n  " << lookAt
+                  << "\nwhich writes it there (with no name, it writes every sheet). " << refresh;
   }
 }
 
@@ -85,6 +97,22 @@ TEST(GallerySheets, AreTheSheetsOfTheStoredDigests) {
   }
   EXPECT_TRUE(out.str().empty()) << "The gallery's sheets are not those of its stored digests:" << out.str() << '\n'
                                  << refresh;
+}
+
+TEST(GallerySheets, StoredDigestsAreWrittenBackByteForByteByTheirWriter) {
+  const std::string text = storedText();
+  std::istringstream in(text);
+  const ShotDigests digests = ShotDigests::read(in);
+  std::ostringstream out;
+  gallery::writeShots(out, digests);
+  EXPECT_EQ(support::firstDifferentLine(text, out.str()), std::nullopt)
+      << "gallery shots would not write " GALLERY_SHOTS " back as it is";
+  EXPECT_EQ(storedDrawnWith(text), digests.drawnWith()) << "the sheets' tests would not find the stored digests' head";
+  std::vector<std::string> named;
+  std::vector<std::string> drawnWith;
+  for (const auto& [name, version] : digests.drawnWith()) named.push_back(name);
+  for (const auto& [name, version] : art::drawnWith()) drawnWith.push_back(name);
+  EXPECT_EQ(named, drawnWith) << "the stored digests do not say all that they were drawn with";
 }
 
 }  // namespace

@@ -37,12 +37,15 @@ std::optional<int> exitStatusOf(Process& process) {
 
 class TemporaryFolder {
  public:
-  TemporaryFolder() { std::filesystem::create_directory(path); }
+  explicit TemporaryFolder(const std::string& purpose)
+      : path(testing::TempDir() + "skyfist-" + purpose + "-" + std::to_string(getpid())) {
+    std::filesystem::create_directory(path);
+  }
   TemporaryFolder(const TemporaryFolder&) = delete;
   TemporaryFolder& operator=(const TemporaryFolder&) = delete;
   ~TemporaryFolder() { std::filesystem::remove_all(path); }
 
-  const std::string path = testing::TempDir() + "skyfist-screen-" + std::to_string(getpid());
+  const std::string path;
 };
 
 /// Every input also goes to a twin of the game without a window, which says what the screen should come to show.
@@ -113,7 +116,7 @@ class Program : public testing::Test {
     return picture;
   }
 
-  TemporaryFolder folder_;
+  TemporaryFolder folder_{"screen"};
   support::VirtualDisplay display_{"-screen 0 1280x720x24 -nocursor -fbdir '" + folder_.path + "'"};
   // With no audio device, and with no real pad to take over from the keyboard.
   Process game_{"env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none SDL_GAMECONTROLLER_IGNORE_DEVICES_EXCEPT=0x1/0x1 " +
@@ -145,6 +148,25 @@ TEST(ProgramWithoutADisplay, SaysSoInOneLineAndFails) {
   Process game("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER " + program + " 2>&1");
   ASSERT_EQ(exitStatusOf(game), 1);
   EXPECT_THAT(game.read(), testing::MatchesRegex("skyfist: cannot open a display[^\n]*\n"));
+}
+
+/// Started with a font configuration whose folders hold no file of the game's font, or one of its name that is not a
+/// font, the program names the font and where to get it before it opens a window, rather than draw in another font.
+TEST(ProgramWithoutItsFont, SaysSoInOneLineAndFails) {
+  const TemporaryFolder fonts("fonts");
+  std::ofstream(fonts.path + "/Play-Bold.otf") << "not a font\n";
+  // The system's TrueType folder holds the same family in another file.
+  for (const std::string& folder : {std::string("/usr/share/fonts/truetype"), fonts.path}) {
+    const std::string configuration = fonts.path + "/fonts.conf";
+    std::ofstream(configuration)
+        << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+        << "<fontconfig><dir>" << folder << "</dir><cachedir>" << fonts.path << "/cache</cachedir></fontconfig>\n";
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER FONTCONFIG_FILE='";
+    command.append(configuration).append("' ").append(program).append(" 2>&1");
+    Process game(command);
+    ASSERT_EQ(exitStatusOf(game), 1) << folder;
+    EXPECT_THAT(game.read(), testing::MatchesRegex("skyfist: [^\n]*Play-Bold\\.otf[^\n]*fonts-play\n")) << folder;
+  }
 }
 
 }  // namespace

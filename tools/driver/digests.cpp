@@ -301,6 +301,15 @@ void ShotDigests::add(std::string name, std::span<const std::uint32_t> pixels, i
   shots_.push_back(std::move(shot));
 }
 
+void ShotDigests::append(ShotDigests more) {
+  for (Shot& shot : more.shots_) {
+    if (std::ranges::find(shots_, shot.name, &Shot::name) != shots_.end()) {
+      throw std::runtime_error("two shots named " + shot.name);
+    }
+    shots_.push_back(std::move(shot));
+  }
+}
+
 ShotDigests ShotDigests::only(std::string_view name) const {
   ShotDigests one;
   const auto found = std::ranges::find(shots_, name, &Shot::name);
@@ -309,6 +318,11 @@ ShotDigests ShotDigests::only(std::string_view name) const {
 }
 
 void ShotDigests::write(std::ostream& out) const {
+  if (!drawnWith_.empty()) {
+    out << "# Drawn with these; where pictures are drawn with anything else, the tests that compare them are "
+           "skipped.\n";
+  }
+  for (const auto& [name, version] : drawnWith_) out << "with " << name << ' ' << version << '\n';
   for (const Shot& shot : shots_) {
     out << "shot " << shot.name << ' ' << shot.width << ' ' << shot.height;
     for (std::size_t at = 0; at < shot.tiles.size(); ++at) {
@@ -326,6 +340,17 @@ ShotDigests ShotDigests::read(std::istream& in) {
       std::getline(in, word);
       continue;
     }
+    if (word == "with" && digests.shots_.empty()) {
+      std::getline(in, word);
+      std::istringstream line(word);
+      std::string name;
+      std::string version;
+      if (!(line >> name) || !std::getline(line >> std::ws, version)) {
+        throw std::runtime_error("the shot digests have a line 'with' that does not name what and which");
+      }
+      digests.drawnWith_.emplace_back(std::move(name), std::move(version));
+      continue;
+    }
     Shot shot;
     if (word != "shot" || !(in >> shot.name >> shot.width >> shot.height) || shot.width <= 0 || shot.height <= 0) {
       throw std::runtime_error("the shot digests have '" + word + "' where a shot should begin");
@@ -337,6 +362,33 @@ ShotDigests ShotDigests::read(std::istream& in) {
     digests.shots_.push_back(std::move(shot));
   }
   return digests;
+}
+
+std::optional<std::string> drawnOtherwise(const ShotDigests::DrawnWith& stored, const ShotDigests::DrawnWith& now) {
+  const auto versionIn = [](const ShotDigests::DrawnWith& drawnWith, const std::string& name) -> std::string {
+    const auto found = std::ranges::find(drawnWith, name, &std::pair<std::string, std::string>::first);
+    return found == drawnWith.end() ? "nothing" : found->second;
+  };
+  std::ostringstream out;
+  const auto compare = [&](const std::string& name) {
+    const std::string was = versionIn(stored, name);
+    const std::string is = versionIn(now, name);
+    if (was != is) out << "; " << name << ' ' << is << " here, but " << was << " in the stored digests";
+  };
+  for (const auto& [name, version] : now) compare(name);
+  for (const auto& [name, version] : stored) {
+    if (std::ranges::find(now, name, &std::pair<std::string, std::string>::first) == now.end()) compare(name);
+  }
+  if (out.str().empty()) return std::nullopt;
+  return "drawn with " + out.str().substr(2);
+}
+
+void writeScenarioShots(std::ostream& out, std::string_view scenarioFile, const ShotDigests& digests) {
+  const int size = ShotDigests::tileSize;
+  out << "# The shots of " << scenarioFile << ": the digest of each tile of " << size << " x " << size
+      << " px, row by row. Written by\n"
+      << "# scenario --shots; the golden pictures test compares them with a new run.\n";
+  digests.write(out);
 }
 
 std::optional<std::string> differences(const ShotDigests& stored, const ShotDigests& shot) {

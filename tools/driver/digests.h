@@ -68,6 +68,10 @@ class ShotDigests {
  public:
   static constexpr int tileSize = 80;
 
+  /// What the pictures were drawn with beside the code, each by its name, such as {"cairo", "1.16.0"}: pictures drawn
+  /// with anything else differ without a change to the code.
+  using DrawnWith = std::vector<std::pair<std::string, std::string>>;
+
   struct Shot {
     std::string name;
     int width = 0;
@@ -81,17 +85,31 @@ class ShotDigests {
   /// Pixels row by row, of which only the colour counts and not the byte that the screen ignores. Throws
   /// std::runtime_error on a name that an earlier shot has.
   void add(std::string name, std::span<const std::uint32_t> pixels, int width);
+  /// The shots of `more` after these. Throws std::runtime_error on a name that a shot here has.
+  void append(ShotDigests more);
   const std::vector<Shot>& shots() const { return shots_; }
   /// The digests of the one shot by that name, or of none if there is no such shot.
   ShotDigests only(std::string_view name) const;
 
+  void setDrawnWith(DrawnWith drawnWith) { drawnWith_ = std::move(drawnWith); }
+  const DrawnWith& drawnWith() const { return drawnWith_; }
+
+  /// What they were drawn with, and then the shots.
   void write(std::ostream& out) const;
   /// Throws std::runtime_error on a line that it cannot read.
   static ShotDigests read(std::istream& in);
 
  private:
+  DrawnWith drawnWith_;
   std::vector<Shot> shots_;
 };
+
+/// Each thing that stored digests were drawn with otherwise than the pictures are drawn now, in one line, or nothing
+/// when all are the same: the two sets of pictures cannot be compared then.
+std::optional<std::string> drawnOtherwise(const ShotDigests::DrawnWith& stored, const ShotDigests::DrawnWith& now);
+
+/// A scenario's stored shots as `scenario --shots` writes them, with the scenario's file name in their heading.
+void writeScenarioShots(std::ostream& out, std::string_view scenarioFile, const ShotDigests& digests);
 
 /// Each shot that differs from the stored digests, with the number of tiles that do, the first of them and the
 /// rectangle that holds them all, and each shot that either has and the other has not; nothing when all are the same.

@@ -6,8 +6,10 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "art/font.h"
 #include "driver/digests.h"
 #include "gallery.h"
 #include "sheets.h"
@@ -35,16 +37,15 @@ void writePictures(const std::filesystem::path& folder, const std::vector<std::s
 
 void writeShots(const std::filesystem::path& file) {
   const std::vector<gallery::SheetMaker> sheets = gallery::allSheets();
-  std::vector<driver::ShotDigests> digests(sheets.size());
+  std::vector<driver::ShotDigests> each(sheets.size());
   gallery::drawEach(sheets, [&](std::size_t at, gallery::Sheet& sheet) {
-    digests[at].add(sheets[at].name, sheet.pixels(), sheet.width());
+    each[at].add(sheets[at].name, sheet.pixels(), sheet.width());
   });
+  driver::ShotDigests digests;
+  digests.setDrawnWith(art::drawnWith());
+  for (driver::ShotDigests& sheet : each) digests.append(std::move(sheet));
   std::ofstream out(file);
-  const int size = driver::ShotDigests::tileSize;
-  out << "# The gallery's sheets: the digest of each tile of " << size << " x " << size
-      << " px, row by row. Written by\n"
-      << "# gallery shots; the golden gallery test compares them with the sheets drawn anew.\n";
-  for (const driver::ShotDigests& sheet : digests) sheet.write(out);
+  gallery::writeShots(out, digests);
   if (!out.flush()) throw std::runtime_error("cannot write " + file.string());
 }
 
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
+    // Before any thread paints.
+    if (command == "pictures" || command == "shots") art::fontFile();
     if (command == "pictures") {
       writePictures(arguments[1], {arguments.begin() + 2, arguments.end()});
     } else if (command == "shots") {

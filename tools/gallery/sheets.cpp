@@ -4,6 +4,7 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <ostream>
 #include <thread>
 
 namespace gallery {
@@ -39,6 +40,14 @@ void drawEach(const std::vector<SheetMaker>& sheets, const std::function<void(st
   work();
   threads.clear();
   if (failure) std::rethrow_exception(failure);
+}
+
+void writeShots(std::ostream& out, const driver::ShotDigests& digests) {
+  const int size = driver::ShotDigests::tileSize;
+  out << "# The gallery's sheets: the digest of each tile of " << size << " x " << size
+      << " px, row by row. Written by\n"
+      << "# gallery shots; the golden gallery test compares them with the sheets drawn anew.\n";
+  digests.write(out);
 }
 
 }  // namespace gallery

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
+#include "driver/digests.h"
 #include "sheet.h"
 
 namespace gallery {
@@ -21,6 +23,9 @@ std::vector<SheetMaker> allSheets();
 /// Draws each sheet on one of the machine's threads and hands it to `use` with its place in `sheets`, on that thread.
 /// Rethrows the first error once every thread has stopped.
 void drawEach(const std::vector<SheetMaker>& sheets, const std::function<void(std::size_t, Sheet&)>& use);
+
+/// The stored digests of the sheets as `gallery shots` writes them: a heading, and then the digests.
+void writeShots(std::ostream& out, const driver::ShotDigests& digests);
 
 // The sheets of each part of the art.
 void addFighters(std::vector<SheetMaker>& sheets);

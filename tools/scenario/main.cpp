@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -6,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "art/font.h"
 #include "art/paint.h"
 #include "driver/digests.h"
 #include "driver/driver.h"
@@ -25,11 +27,12 @@ void shoot(render::Compositor& compositor, const engine::DrawList& list, const s
   }
 }
 
-/// Plays a scenario, writes what it keeps of the run and says in a few words how much that was.
-using Record = std::function<std::string(std::istream& scenario, std::ostream& kept)>;
+/// Plays a scenario, writes what it keeps of the run, headed by the scenario's file name, and says in a few words how
+/// much that was.
+using Record = std::function<std::string(std::istream& scenario, const std::string& file, std::ostream& kept)>;
 
 /// Writes each scenario's record beside it, with the extension `kept`, for a golden test to compare with.
-int writeBeside(std::span<char*> scenarios, const std::string& kept, const std::string& what, const Record& record) {
+int writeBeside(std::span<char*> scenarios, const std::string& kept, const Record& record) {
   for (const std::filesystem::path path : scenarios) {
     std::ifstream file(path);
     if (!file) {
@@ -37,11 +40,11 @@ int writeBeside(std::span<char*> scenarios, const std::string& kept, const std::
       return 2;
     }
     std::ostringstream out;
-    const std::string summary = record(file, out);
+    const std::string summary = record(file, path.filename().string(), out);
     std::filesystem::path target = path;
     target.replace_extension(kept);
     std::ofstream written(target);
-    written << "# " << what << " of " << path.filename().string() << out.str();
+    written << out.str();
     if (!written) {
       std::cerr << "scenario: cannot write " << target.string() << '\n';
       return 2;
@@ -51,21 +54,21 @@ int writeBeside(std::span<char*> scenarios, const std::string& kept, const std::
   return 0;
 }
 
-std::string recordTrace(std::istream& scenario, std::ostream& kept) {
+std::string recordTrace(std::istream& scenario, const std::string& file, std::ostream& kept) {
   driver::TraceLines lines;
   std::ostream trace(&lines);
   driver::Driver({.trace = &trace}).executeAll(scenario);
   driver::TraceDigests digests;
   for (const std::string& line : lines.lines()) digests.add(line);
   digests.finish();
-  kept << ", " << driver::TraceDigests::blockFrames
+  kept << "# The trace of " << file << ", " << driver::TraceDigests::blockFrames
        << " frames a block: the digest of each field's column in the\n# block, and two letters of each frame's "
        << "digest. Written by scenario --digests; the golden replay test compares\n# them with a new run.\n";
   digests.write(kept);
   return std::to_string(lines.lines().size()) + " frames";
 }
 
-std::string recordShots(std::istream& scenario, std::ostream& kept) {
+std::string recordShots(std::istream& scenario, const std::string& file, std::ostream& kept) {
   render::Compositor compositor;
   std::vector<render::Pixel> pixels(static_cast<std::size_t>(screen.width) * screen.height);
   driver::ShotDigests digests;
@@ -73,10 +76,8 @@ std::string recordShots(std::istream& scenario, std::ostream& kept) {
     compositor.draw(list, {pixels.data(), screen, screen.width});
     digests.add(name, pixels, screen.width);
   }}).executeAll(scenario);
-  const int size = driver::ShotDigests::tileSize;
-  kept << ": the digest of each tile of " << size << " x " << size << " px, row by row. Written by\n"
-       << "# scenario --shots; the golden pictures test compares them with a new run.\n";
-  digests.write(kept);
+  digests.setDrawnWith(art::drawnWith());
+  driver::writeScenarioShots(kept, file, digests);
   return std::to_string(digests.shots().size()) + " shots";
 }
 
@@ -86,10 +87,18 @@ int main(int argc, char** argv) {
   constexpr int badInput = 2;
   const std::span arguments(argv + 1, argv + argc);
   const std::string_view mode = arguments.empty() ? "" : arguments[0];
+  if (mode != "--digests") {
+    try {
+      art::fontFile();  // Before the compositor's threads paint a shot.
+    } catch (const std::runtime_error& error) {
+      std::cerr << "scenario: " << error.what() << '\n';
+      return EXIT_FAILURE;
+    }
+  }
   if (mode == "--digests" || mode == "--shots") {
     try {
-      if (mode == "--shots") return writeBeside(arguments.subspan(1), ".shots", "The shots", recordShots);
-      return writeBeside(arguments.subspan(1), ".digests", "The trace", recordTrace);
+      if (mode == "--shots") return writeBeside(arguments.subspan(1), ".shots", recordShots);
+      return writeBeside(arguments.subspan(1), ".digests", recordTrace);
     } catch (const driver::BadLine& error) {
       std::cerr << "scenario: " << error.what() << '\n';
       return badInput;

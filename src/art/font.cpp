@@ -1,0 +1,148 @@
+#include "art/font.h"
+
+#include <cairo-ft.h>
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <pixman.h>
+
+#include <fstream>
+#include <iomanip>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <system_error>
+
+namespace art {
+namespace {
+
+std::runtime_error fontError(const std::string& what) {
+  return std::runtime_error(what + "; it comes with the package " + std::string(fontPackage));
+}
+
+std::string hex(std::uint32_t value) {
+  std::ostringstream out;
+  out << std::hex << std::setw(8) << std::setfill('0') << value;
+  return out.str();
+}
+
+/// The first folder, in fontconfig's order, that holds a file of the font's name.
+std::filesystem::path findFontFile() {
+  const std::unique_ptr<FcStrList, decltype(&FcStrListDone)> folders(FcConfigGetFontDirs(FcConfigGetCurrent()),
+                                                                     FcStrListDone);
+  while (const FcChar8* folder = folders ? FcStrListNext(folders.get()) : nullptr) {
+    std::filesystem::path path = std::filesystem::path(reinterpret_cast<const char*>(folder)) / fontFileName;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error)) return path;
+  }
+  throw fontError("cannot find the font " + std::string(fontFileName) + " (" + std::string(fontFamily) + ' ' +
+                  std::string(fontStyle) + ") in any folder that fontconfig lists");
+}
+
+/// FNV-1a, folded to 32 bits.
+std::uint32_t digestOf(const std::string& bytes) {
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
+  return static_cast<std::uint32_t>(hash ^ (hash >> 32));
+}
+
+/// Kept for the program's life: the faces that Cairo caches hold the FreeType face, and Cairo locks it while it
+/// reads glyphs, so that the threads that paint can share it. FreeType keeps the path that it opened.
+class LoadedFont {
+ public:
+  LoadedFont() : file_{findFontFile()} {
+    std::ifstream in(file_.path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    if (in.bad()) throw fontError("cannot read the font file " + file_.path.string());
+    file_.bytes = bytes.size();
+    file_.digest = digestOf(bytes);
+
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType cannot start");
+    std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> ownLibrary(library, FT_Done_FreeType);
+    FT_Int major = 0;
+    FT_Int minor = 0;
+    FT_Int patch = 0;
+    FT_Library_Version(library, &major, &minor, &patch);
+    freetypeVersion_ = std::to_string(major) + '.' + std::to_string(minor) + '.' + std::to_string(patch);
+
+    FT_Face face = nullptr;
+    if (const FT_Error error = FT_New_Face(library, file_.path.c_str(), 0, &face); error != 0) {
+      throw fontError("the font file " + file_.path.string() + " is not a font that FreeType reads (error " +
+                      std::to_string(error) + ")");
+    }
+    std::unique_ptr<FT_FaceRec_, decltype(&FT_Done_Face)> ownFace(face, FT_Done_Face);
+    const std::string family = face->family_name ? face->family_name : "";
+    const std::string style = face->style_name ? face->style_name : "";
+    if (family != fontFamily || style != fontStyle) {
+      throw fontError("the font file " + file_.path.string() + " holds " + family + ' ' + style + ", not " +
+                      std::string(fontFamily) + ' ' + std::string(fontStyle));
+    }
+    // The load flags ask for nothing of their own: only the options that useFont pins steer the hinting, and none of
+    // the font configuration's.
+    face_ = cairo_ft_font_face_create_for_ft_face(face, FT_LOAD_DEFAULT);
+    if (cairo_font_face_status(face_) != CAIRO_STATUS_SUCCESS) {
+      throw fontError("Cairo cannot draw with the font file " + file_.path.string());
+    }
+    static_cast<void>(ownFace.release());
+    static_cast<void>(ownLibrary.release());
+  }
+  LoadedFont(const LoadedFont&) = delete;
+  LoadedFont& operator=(const LoadedFont&) = delete;
+  ~LoadedFont() = default;
+
+  const FontFile& file() const { return file_; }
+  const std::string& freetypeVersion() const { return freetypeVersion_; }
+  cairo_font_face_t* face() const { return face_; }
+
+ private:
+  FontFile file_;
+  std::string freetypeVersion_;
+  cairo_font_face_t* face_ = nullptr;
+};
+
+const LoadedFont& loaded() {
+  static const LoadedFont font;
+  return font;
+}
+
+/// Those that today's pictures are drawn with. The hinting moves the letters' outlines, and the hinted metrics their
+/// advances.
+cairo_font_options_t* pinnedOptions() {
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_subpixel_order(options, CAIRO_SUBPIXEL_ORDER_DEFAULT);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
+  return options;
+}
+
+}  // namespace
+
+const FontFile& fontFile() {
+  return loaded().file();
+}
+
+cairo_font_face_t* fontFace() {
+  return loaded().face();
+}
+
+void useFont(cairo_t* cr, double size) {
+  static const std::unique_ptr<cairo_font_options_t, decltype(&cairo_font_options_destroy)> options(
+      pinnedOptions(), cairo_font_options_destroy);
+  cairo_set_font_face(cr, fontFace());
+  cairo_set_font_options(cr, options.get());
+  cairo_set_font_size(cr, size);
+}
+
+std::vector<std::pair<std::string, std::string>> drawnWith() {
+  const LoadedFont& font = loaded();
+  return {{"font",
+           std::string(fontFileName) + ' ' + std::to_string(font.file().bytes) + " bytes " + hex(font.file().digest)},
+          {"cairo", cairo_version_string()},
+          {"pixman", pixman_version_string()},
+          {"freetype", font.freetypeVersion()}};
+}
+
+}  // namespace art

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The one font file that every letter of the game is drawn from.
+
+namespace art {
+
+/// The font, looked for by the name of its file in the folders that fontconfig lists, whichever file of the family the
+/// font configuration prefers: another one, such as its TrueType version, draws other letters.
+inline constexpr std::string_view fontFileName = "Play-Bold.otf";
+inline constexpr std::string_view fontFamily = "Play";
+inline constexpr std::string_view fontStyle = "Bold";
+/// Where to get it.
+inline constexpr std::string_view fontPackage = "fonts-play";
+
+struct FontFile {
+  std::filesystem::path path;
+  std::uintmax_t bytes = 0;
+  std::uint32_t digest = 0;  ///< Of its bytes.
+};
+
+/// The font file, found and loaded the first time that it is asked for, on any thread. Throws std::runtime_error, in
+/// one line that names the font and the package that holds it, when no folder holds it or it is not the font. A
+/// program that draws asks for it at its start, so that it never throws on a thread that paints.
+const FontFile& fontFile();
+
+/// The face that letters are drawn with, from that file. It lives as long as the program.
+cairo_font_face_t* fontFace();
+
+/// Sets the face and size of the letters on `cr`, and the options that draw them, which no font configuration changes.
+void useFont(cairo_t* cr, double size);
+
+/// What the pictures are drawn with beside this code, each by its name: the font file (its name, size and digest)
+/// and the run-time versions of Cairo, pixman and FreeType. Pictures drawn elsewhere are the same to the pixel only
+/// where all of these are.
+std::vector<std::pair<std::string, std::string>> drawnWith();
+
+}  // namespace art
