@@ -6,6 +6,7 @@
 #include FT_FREETYPE_H
 #include <pixman.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iomanip>
 #include <iterator>
@@ -13,6 +14,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 namespace art {
 namespace {
@@ -27,17 +29,50 @@ std::string hex(std::uint32_t value) {
   return out.str();
 }
 
-/// The first folder, in fontconfig's order, that holds a file of the font's name.
+/// The folders of fonts where no configuration says otherwise: the user's own and those of the system's data.
+std::vector<std::filesystem::path> usualFontFolders() {
+  std::vector<std::filesystem::path> folders;
+  const auto setting = [](const char* name) -> std::string {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+  };
+  const std::string home = setting("HOME");
+  if (const std::string dataHome = setting("XDG_DATA_HOME"); !dataHome.empty()) {
+    folders.emplace_back(std::filesystem::path(dataHome) / "fonts");
+  } else if (!home.empty()) {
+    folders.emplace_back(std::filesystem::path(home) / ".local/share/fonts");
+  }
+  if (!home.empty()) folders.emplace_back(std::filesystem::path(home) / ".fonts");
+  std::string dataFolders = setting("XDG_DATA_DIRS");
+  if (dataFolders.empty()) dataFolders = "/usr/local/share:/usr/share";
+  std::istringstream list(dataFolders);
+  for (std::string folder; std::getline(list, folder, ':');) {
+    if (!folder.empty()) folders.emplace_back(std::filesystem::path(folder) / "fonts");
+  }
+  return folders;
+}
+
+/// The font's file in the folders that fontconfig lists, in its order, whichever file of the family it prefers; where
+/// the configuration lists none that holds it, in the usual folders of fonts and those below them.
 std::filesystem::path findFontFile() {
   const std::unique_ptr<FcStrList, decltype(&FcStrListDone)> folders(FcConfigGetFontDirs(FcConfigGetCurrent()),
                                                                      FcStrListDone);
+  std::error_code error;
   while (const FcChar8* folder = folders ? FcStrListNext(folders.get()) : nullptr) {
     std::filesystem::path path = std::filesystem::path(reinterpret_cast<const char*>(folder)) / fontFileName;
-    std::error_code error;
     if (std::filesystem::is_regular_file(path, error)) return path;
   }
+  for (const std::filesystem::path& folder : usualFontFolders()) {
+    for (std::filesystem::recursive_directory_iterator
+             file(folder, std::filesystem::directory_options::skip_permission_denied, error),
+         end;
+         !error && file != end; file.increment(error)) {
+      if (file->path().filename() == fontFileName && file->is_regular_file(error)) return file->path();
+    }
+    error.clear();
+  }
   throw fontError("cannot find the font " + std::string(fontFileName) + " (" + std::string(fontFamily) + ' ' +
-                  std::string(fontStyle) + ") in any folder that fontconfig lists");
+                  std::string(fontStyle) + ") in the folders that fontconfig lists, nor in the usual folders of fonts");
 }
 
 /// FNV-1a, folded to 32 bits.
@@ -45,6 +80,14 @@ std::uint32_t digestOf(const std::string& bytes) {
   std::uint64_t hash = 14695981039346656037ULL;
   for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
   return static_cast<std::uint32_t>(hash ^ (hash >> 32));
+}
+
+std::string versionOf(FT_Library library) {
+  FT_Int major = 0;
+  FT_Int minor = 0;
+  FT_Int patch = 0;
+  FT_Library_Version(library, &major, &minor, &patch);
+  return std::to_string(major) + '.' + std::to_string(minor) + '.' + std::to_string(patch);
 }
 
 /// Kept for the program's life: the faces that Cairo caches hold the FreeType face, and Cairo locks it while it
@@ -61,11 +104,7 @@ class LoadedFont {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType cannot start");
     std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> ownLibrary(library, FT_Done_FreeType);
-    FT_Int major = 0;
-    FT_Int minor = 0;
-    FT_Int patch = 0;
-    FT_Library_Version(library, &major, &minor, &patch);
-    freetypeVersion_ = std::to_string(major) + '.' + std::to_string(minor) + '.' + std::to_string(patch);
+    freetypeVersion_ = versionOf(library);
 
     FT_Face face = nullptr;
     if (const FT_Error error = FT_New_Face(library, file_.path.c_str(), 0, &face); error != 0) {
@@ -137,12 +176,23 @@ void useFont(cairo_t* cr, double size) {
 }
 
 std::vector<std::pair<std::string, std::string>> drawnWith() {
-  const LoadedFont& font = loaded();
-  return {{"font",
-           std::string(fontFileName) + ' ' + std::to_string(font.file().bytes) + " bytes " + hex(font.file().digest)},
-          {"cairo", cairo_version_string()},
-          {"pixman", pixman_version_string()},
-          {"freetype", font.freetypeVersion()}};
+  std::string font;
+  std::string freetype;
+  try {
+    const LoadedFont& loadedFont = loaded();
+    font = std::string(fontFileName) + ' ' + std::to_string(loadedFont.file().bytes) + " bytes " +
+           hex(loadedFont.file().digest);
+    freetype = loadedFont.freetypeVersion();
+  } catch (const std::runtime_error& missing) {
+    font = std::string("missing (") + missing.what() + ")";
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) == 0) {
+      freetype = versionOf(library);
+      FT_Done_FreeType(library);
+    }
+  }
+  return {
+      {"font", font}, {"cairo", cairo_version_string()}, {"pixman", pixman_version_string()}, {"freetype", freetype}};
 }
 
 }  // namespace art

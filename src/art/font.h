@@ -14,7 +14,8 @@
 namespace art {
 
 /// The font, looked for by the name of its file in the folders that fontconfig lists, whichever file of the family the
-/// font configuration prefers: another one, such as its TrueType version, draws other letters.
+/// font configuration prefers, and then in the usual folders of fonts: another file, such as its TrueType version,
+/// draws other letters.
 inline constexpr std::string_view fontFileName = "Play-Bold.otf";
 inline constexpr std::string_view fontFamily = "Play";
 inline constexpr std::string_view fontStyle = "Bold";
@@ -40,7 +41,7 @@ void useFont(cairo_t* cr, double size);
 
 /// What the pictures are drawn with beside this code, each by its name: the font file (its name, size and digest)
 /// and the run-time versions of Cairo, pixman and FreeType. Pictures drawn elsewhere are the same to the pixel only
-/// where all of these are.
+/// where all of these are. Where the font cannot be loaded, its entry says why.
 std::vector<std::pair<std::string, std::string>> drawnWith();
 
 }  // namespace art

@@ -150,19 +150,22 @@ TEST(ProgramWithoutADisplay, SaysSoInOneLineAndFails) {
   EXPECT_THAT(game.read(), testing::MatchesRegex("skyfist: cannot open a display[^\n]*\n"));
 }
 
-/// Started with a font configuration whose folders hold no file of the game's font, or one of its name that is not a
-/// font, the program names the font and where to get it before it opens a window, rather than draw in another font.
+/// Started where no folder holds the game's font file, or where one holds a file of its name that is not a font, the
+/// program names the font and where to get it before it opens a window, rather than draw in another font.
 TEST(ProgramWithoutItsFont, SaysSoInOneLineAndFails) {
   const TemporaryFolder fonts("fonts");
   std::ofstream(fonts.path + "/Play-Bold.otf") << "not a font\n";
-  // The system's TrueType folder holds the same family in another file.
+  // The system's TrueType folder holds the same family in another file. The usual folders of fonts are those of a
+  // home and of data folders that hold none.
   for (const std::string& folder : {std::string("/usr/share/fonts/truetype"), fonts.path}) {
     const std::string configuration = fonts.path + "/fonts.conf";
     std::ofstream(configuration)
         << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
         << "<fontconfig><dir>" << folder << "</dir><cachedir>" << fonts.path << "/cache</cachedir></fontconfig>\n";
-    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER FONTCONFIG_FILE='";
-    command.append(configuration).append("' ").append(program).append(" 2>&1");
+    const std::string empty = fonts.path + "/cache";
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER -u XDG_DATA_HOME";
+    command.append(" HOME='").append(empty).append("' XDG_DATA_DIRS='").append(empty);
+    command.append("' FONTCONFIG_FILE='").append(configuration).append("' ").append(program).append(" 2>&1");
     Process game(command);
     ASSERT_EQ(exitStatusOf(game), 1) << folder;
     EXPECT_THAT(game.read(), testing::MatchesRegex("skyfist: [^\n]*Play-Bold\\.otf[^\n]*fonts-play\n")) << folder;
