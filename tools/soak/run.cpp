@@ -32,6 +32,7 @@ enum class Mood { wild, brawling, charging, flying, idle };
 struct Player {
   Layout keys;
   Mood mood = Mood::wild;
+  std::vector<long long> moodChanges;  ///< The frames at which the mood changed.
 };
 
 constexpr auto menuKeys =
@@ -72,6 +73,11 @@ class Run {
     outcome.overreach = watchdog_.overreach();
     outcome.displacement = watchdog_.displacement();
     return outcome;
+  }
+
+  Played played() {
+    flushFrames();
+    return {script_, {players_[0].moodChanges, players_[1].moodChanges}};
   }
 
  private:
@@ -138,6 +144,10 @@ class Run {
            (framesUnhurt > 20 * core::fightFrameRate ? " with nobody hurt for 20 s" : " still trading blows");
   }
 
+  /// A player's frame, by its mood. What it puts down it lets go of again: whatever `press` puts down is let go of at
+  /// most 70 frames later, and the charge key is also let go of at every change of mood, so that no charge outlasts
+  /// the mood in which it began (240 frames on average). The attack key of a brawl is held and let go of at random, and
+  /// may stay down until something else lets go of it.
   void act(Player& player) {
     const auto any = [&](int odds, std::initializer_list<Press> presses) {
       if (oneIn(odds)) press("key ", std::string(player.keys[random_.choose(presses)]));
@@ -146,6 +156,7 @@ class Run {
       setKey(player.keys[charge], false);
       any(1, {guard, charge});  // A release that a cinematic hid is made up for only by another press.
       player.mood = static_cast<Mood>(random_.integer(0, static_cast<int>(Mood::idle)));
+      player.moodChanges.push_back(driver_.frame());
     }
     switch (player.mood) {
       case Mood::wild:
@@ -277,6 +288,14 @@ Outcome run(const Plan& plan, Progress* progress) {
 
 std::string scriptUpTo(const Plan& plan, long long frame) {
   return Run(plan, nullptr, frame).play().script;
+}
+
+Played playUpTo(const Plan& plan, long long frame) {
+  Run run(plan, nullptr, frame);
+  const Outcome outcome = run.play();
+  Played played = run.played();
+  played.failure = outcome.failure;
+  return played;
 }
 
 }  // namespace soak

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/roster.h"
 #include "driver/driver.h"
@@ -63,5 +65,14 @@ Outcome run(const Plan& plan, Progress* progress = nullptr);
 
 /// A scenario that repeats a run up to its given frame, which it leaves to a last `run 1`.
 std::string scriptUpTo(const Plan& plan, long long frame);
+
+/// What the random players did in a run, up to a frame or to its end, for the tests of their rules.
+struct Played {
+  std::string script;  ///< Every line that the run carried out, with the frames run between them.
+  /// The frames at which each side's player changed its mood, in the script's count of frames.
+  std::array<std::vector<long long>, 2> moodChanges;
+  std::string failure;  ///< What the watchdog refused, if it did.
+};
+Played playUpTo(const Plan& plan, long long frame);
 
 }  // namespace soak
