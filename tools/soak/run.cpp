@@ -1,5 +1,7 @@
 #include "run.h"
 
+#include <pthread.h>
+
 #include <array>
 #include <span>
 
@@ -267,6 +269,43 @@ void playOut(const moves::Routine& move, driver::Driver& driver, const Watchdog&
     }
     step();
   }
+}
+
+namespace {
+
+/// Reads a clock in nanoseconds, or gives nothing when it cannot be read: that of a thread that has ended.
+std::optional<std::int64_t> nanoseconds(clockid_t clock) {
+  timespec now{};
+  if (clock_gettime(clock, &now) != 0) return std::nullopt;
+  return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
+
+}  // namespace
+
+void Progress::begin() {
+  if (clockid_t own{}; pthread_getcpuclockid(pthread_self(), &own) == 0) processorClock_ = own;
+  ended(0);
+}
+
+void Progress::ended(long long frame) {
+  lastEndedWall_ = Clock::now().time_since_epoch().count();
+  lastEndedProcessor_ = nanoseconds(CLOCK_THREAD_CPUTIME_ID).value_or(0);
+  frames_ = frame;
+}
+
+std::optional<Progress::Overdue> Progress::overdue(const Deadline& deadline) const {
+  const long long frames = frames_;
+  const std::int64_t processor = lastEndedProcessor_;
+  const Clock::duration wall{lastEndedWall_};
+  const std::optional<std::int64_t> processorNow = nanoseconds(processorClock_);
+  const Clock::duration wallNow = Clock::now().time_since_epoch();
+  // A frame that has ended meanwhile is not overdue, and its times may be mixed with the next one's.
+  if (!processorNow || frames_ != frames) return std::nullopt;
+  const std::chrono::nanoseconds usedProcessor(*processorNow - processor);
+  const std::chrono::nanoseconds usedWall = wallNow - wall;
+  const bool spent = usedProcessor > deadline.processor;
+  if (!spent && usedWall <= deadline.wall) return std::nullopt;
+  return Overdue{.frames = frames, .processor = usedProcessor, .wall = usedWall, .waiting = !spent};
 }
 
 Plan directedPlan(core::StateIndex move) {
