@@ -1,6 +1,8 @@
 // soak [RUNS [SEED [DEADLINE]]] plays at random and checks every frame. Each 720 runs are every single match, every
-// local-versus match and 72 wanders through the menus, in an order that the seed decides. A frame that has not ended
-// DEADLINE seconds, 60 by default, after the one before it has hung: the soak names its run and stops.
+// local-versus match and 72 wanders through the menus, in an order that the seed decides. A frame that has used
+// DEADLINE seconds, 60 by default, of its thread's processor time since the one before it ended has hung; so has one
+// that has not ended ten times DEADLINE seconds after it by the wall clock, for one that waits uses none. The soak
+// names its run and stops. A crowded machine slows a frame by the wall clock, but does not add to its processor time.
 
 #include <atomic>
 #include <chrono>
@@ -9,6 +11,7 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <thread>
@@ -71,7 +74,10 @@ struct Tally {
   }
 };
 
-using Clock = soak::Progress::Clock;
+/// A frame that waits for something uses no processor time, so the wall clock backs the deadline up, this many times
+/// as long. A healthy frame waits only for a processor: it would take that much longer than its processor time only
+/// where each thread got a tenth of one, twice as crowded as a machine at a load of 80 on 15 cores.
+constexpr int waitingFactor = 10;
 
 /// What one worker is running, for the deadline.
 struct Lane {
@@ -84,29 +90,38 @@ struct Lane {
 /// A run can hang in a frame that never ends, where no check inside it can see. Another thread names it from the
 /// frames that it has finished, and since the worker cannot be stopped, the soak ends there. A frame is timed from the
 /// end of the one before it: however long a whole run takes, it has not hung while its frames go on ending.
-[[noreturn]] void reportHang(const soak::Plan& plan, long long frames, Clock::duration deadline) {
-  std::cout << "# FAILED with seed " << plan.seed << ": frame " << frames + 1 << " has not ended "
-            << std::chrono::duration_cast<std::chrono::seconds>(deadline).count() << " s after "
-            << (frames == 0 ? "the run began" : "frame " + std::to_string(frames) + " ended") << '\n'
-            << soak::scriptUpTo(plan, frames) << std::flush;
+[[noreturn]] void reportHang(const soak::Plan& plan, const soak::Progress::Overdue& hang,
+                             const soak::Deadline& deadline) {
+  using std::chrono::duration_cast;
+  const std::string since = hang.frames == 0 ? "the run began" : "frame " + std::to_string(hang.frames) + " ended";
+  std::cout << "# FAILED with seed " << plan.seed << ": frame " << hang.frames + 1 << " has not ended ";
+  if (hang.waiting) {
+    std::cout << duration_cast<std::chrono::seconds>(deadline.wall).count() << " s after " << since
+              << ", in which it used " << duration_cast<std::chrono::milliseconds>(hang.processor).count()
+              << " ms of processor time: it waits\n";
+  } else {
+    std::cout << "after using " << duration_cast<std::chrono::seconds>(deadline.processor).count()
+              << " s of processor time since " << since << '\n';
+  }
+  std::cout << soak::scriptUpTo(plan, hang.frames) << std::flush;
   std::_Exit(1);
 }
 
-void watchLanes(const std::vector<soak::Plan>& plans, std::span<const Lane> lanes, Clock::duration deadline,
+void watchLanes(const std::vector<soak::Plan>& plans, std::span<const Lane> lanes, const soak::Deadline& deadline,
                 const std::atomic<std::size_t>& workersLeft) {
   while (workersLeft > 0) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     for (const Lane& lane : lanes) {
       const std::size_t plan = lane.plan;
-      if (plan == Lane::idle || Clock::now().time_since_epoch().count() - lane.progress.lastEnded <= deadline.count()) {
-        continue;
+      if (plan == Lane::idle) continue;
+      if (const std::optional<soak::Progress::Overdue> hang = lane.progress.overdue(deadline)) {
+        reportHang(plans[plan], *hang, deadline);
       }
-      reportHang(plans[plan], lane.progress.frames, deadline);
     }
   }
 }
 
-Tally runAll(const std::vector<soak::Plan>& plans, Clock::duration deadline) {
+Tally runAll(const std::vector<soak::Plan>& plans, const soak::Deadline& deadline) {
   Tally tally;
   std::mutex tallyMutex;
   std::atomic<std::size_t> next = 0;
@@ -165,7 +180,7 @@ core::StateIndex specialOf(const moves::Routine& hold) {
 }
 
 /// Plays each move that random play has not reached by itself. A hold is reached through its special.
-Tally runUnseenMoves(const soak::StateSet& seen, Clock::duration deadline) {
+Tally runUnseenMoves(const soak::StateSet& seen, const soak::Deadline& deadline) {
   soak::StateSet directed;
   for (const moves::MoveState& state : moves::allMoveStates()) {
     const moves::Routine& routine = state.routine;
@@ -204,7 +219,9 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  const Tally tally = runAll(makePlans(runs, seed), std::chrono::seconds(deadline));
+  const soak::Deadline frameDeadline{.processor = std::chrono::seconds(deadline),
+                                     .wall = waitingFactor * std::chrono::seconds(deadline)};
+  const Tally tally = runAll(makePlans(runs, seed), frameDeadline);
   if (runs >= passLength) reportUnseenMoves(tally.statesSeen);
   reportCutOffs(tally.cutOffs);
   std::cout << tally.overreach.line() << '\n' << tally.displacement.line() << '\n';
@@ -214,6 +231,6 @@ int main(int argc, char** argv) {
     ++failures;
   }
   std::cout << "# " << runs << " runs, " << tally.frames << " frames, " << failures << " failed\n";
-  const Tally directed = runUnseenMoves(tally.statesSeen, std::chrono::seconds(deadline));
+  const Tally directed = runUnseenMoves(tally.statesSeen, frameDeadline);
   return failures + directed.failures == 0 ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "run.h"
 
+#include <pthread.h>
+
 #include <array>
 #include <span>
 
@@ -32,6 +34,7 @@ enum class Mood { wild, brawling, charging, flying, idle };
 struct Player {
   Layout keys;
   Mood mood = Mood::wild;
+  std::vector<long long> moodChanges;  ///< The frames at which the mood changed.
 };
 
 constexpr auto menuKeys =
@@ -72,6 +75,11 @@ class Run {
     outcome.overreach = watchdog_.overreach();
     outcome.displacement = watchdog_.displacement();
     return outcome;
+  }
+
+  Played played() {
+    flushFrames();
+    return {script_, {players_[0].moodChanges, players_[1].moodChanges}};
   }
 
  private:
@@ -138,6 +146,10 @@ class Run {
            (framesUnhurt > 20 * core::fightFrameRate ? " with nobody hurt for 20 s" : " still trading blows");
   }
 
+  /// A player's frame, by its mood. What it puts down it lets go of again: whatever `press` puts down is let go of at
+  /// most 70 frames later, and the charge key is also let go of at every change of mood, so that no charge outlasts
+  /// the mood in which it began (240 frames on average). The attack key of a brawl is held and let go of at random, and
+  /// may stay down until something else lets go of it.
   void act(Player& player) {
     const auto any = [&](int odds, std::initializer_list<Press> presses) {
       if (oneIn(odds)) press("key ", std::string(player.keys[random_.choose(presses)]));
@@ -146,6 +158,7 @@ class Run {
       setKey(player.keys[charge], false);
       any(1, {guard, charge});  // A release that a cinematic hid is made up for only by another press.
       player.mood = static_cast<Mood>(random_.integer(0, static_cast<int>(Mood::idle)));
+      player.moodChanges.push_back(driver_.frame());
     }
     switch (player.mood) {
       case Mood::wild:
@@ -258,6 +271,43 @@ void playOut(const moves::Routine& move, driver::Driver& driver, const Watchdog&
   }
 }
 
+namespace {
+
+/// Reads a clock in nanoseconds, or gives nothing when it cannot be read: that of a thread that has ended.
+std::optional<std::int64_t> nanoseconds(clockid_t clock) {
+  timespec now{};
+  if (clock_gettime(clock, &now) != 0) return std::nullopt;
+  return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
+
+}  // namespace
+
+void Progress::begin() {
+  if (clockid_t own{}; pthread_getcpuclockid(pthread_self(), &own) == 0) processorClock_ = own;
+  ended(0);
+}
+
+void Progress::ended(long long frame) {
+  lastEndedWall_ = Clock::now().time_since_epoch().count();
+  lastEndedProcessor_ = nanoseconds(CLOCK_THREAD_CPUTIME_ID).value_or(0);
+  frames_ = frame;
+}
+
+std::optional<Progress::Overdue> Progress::overdue(const Deadline& deadline) const {
+  const long long frames = frames_;
+  const std::int64_t processor = lastEndedProcessor_;
+  const Clock::duration wall{lastEndedWall_};
+  const std::optional<std::int64_t> processorNow = nanoseconds(processorClock_);
+  const Clock::duration wallNow = Clock::now().time_since_epoch();
+  // A frame that has ended meanwhile is not overdue, and its times may be mixed with the next one's.
+  if (!processorNow || frames_ != frames) return std::nullopt;
+  const std::chrono::nanoseconds usedProcessor(*processorNow - processor);
+  const std::chrono::nanoseconds usedWall = wallNow - wall;
+  const bool spent = usedProcessor > deadline.processor;
+  if (!spent && usedWall <= deadline.wall) return std::nullopt;
+  return Overdue{.frames = frames, .processor = usedProcessor, .wall = usedWall, .waiting = !spent};
+}
+
 Plan directedPlan(core::StateIndex move) {
   const moves::Routine& routine = moves::findMoveState(move)->routine;
   const core::FighterKind& own = core::kindOf(routine.character, routine.controller);
@@ -277,6 +327,14 @@ Outcome run(const Plan& plan, Progress* progress) {
 
 std::string scriptUpTo(const Plan& plan, long long frame) {
   return Run(plan, nullptr, frame).play().script;
+}
+
+Played playUpTo(const Plan& plan, long long frame) {
+  Run run(plan, nullptr, frame);
+  const Outcome outcome = run.play();
+  Played played = run.played();
+  played.failure = outcome.failure;
+  return played;
 }
 
 }  // namespace soak
