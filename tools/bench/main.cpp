@@ -12,6 +12,7 @@
 #include <iostream>
 #include <string>
 
+#include "art/font.h"
 #include "platform/application.h"
 #include "window.h"
 
@@ -49,6 +50,7 @@ BENCHMARK(launch)->Iterations(10)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   try {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    art::fontFile();  // As the game does at its start, before any thread paints.
     if (argc == 2 && argv[1] == firstFrameOption) showFirstFrame();
     bench::registerWindowBenchmarks();
     benchmark::Initialize(&argc, argv);

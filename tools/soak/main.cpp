@@ -13,11 +13,13 @@
 #include <mutex>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "art/font.h"
 #include "driver/driver.h"
 #include "driver/words.h"
 #include "moves/move_states.h"
@@ -217,6 +219,12 @@ int main(int argc, char** argv) {
   } catch (const driver::BadLine& error) {
     std::cerr << "soak: " << error.what() << "\nusage: soak [RUNS [SEED [DEADLINE]]]\n";
     return 2;
+  }
+  try {
+    art::fontFile();  // Before the lanes paint the fighters' pictures.
+  } catch (const std::runtime_error& error) {
+    std::cerr << "soak: " << error.what() << '\n';
+    return 1;
   }
 
   const soak::Deadline frameDeadline{.processor = std::chrono::seconds(deadline),
