@@ -6,6 +6,7 @@
 #include FT_FREETYPE_H
 #include <pixman.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iomanip>
@@ -75,18 +76,26 @@ std::filesystem::path findFontFile() {
                   std::string(fontStyle) + ") in the folders that fontconfig lists, nor in the usual folders of fonts");
 }
 
-/// FNV-1a, folded to 32 bits.
-std::uint32_t digestOf(const std::string& bytes) {
+/// The file's name, size and a digest of its bytes (FNV-1a, folded to 32 bits): another file of that name may draw
+/// other letters.
+std::string describe(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  if (in.bad()) throw fontError("cannot read the font file " + path.string());
   std::uint64_t hash = 14695981039346656037ULL;
   for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
-  return static_cast<std::uint32_t>(hash ^ (hash >> 32));
+  return std::string(fontFileName) + ' ' + std::to_string(bytes.size()) + " bytes " +
+         hex(static_cast<std::uint32_t>(hash ^ (hash >> 32)));
 }
 
-std::string versionOf(FT_Library library) {
+std::string freetypeVersion() {
+  FT_Library library = nullptr;
+  if (FT_Init_FreeType(&library) != 0) return "that cannot start";
   FT_Int major = 0;
   FT_Int minor = 0;
   FT_Int patch = 0;
   FT_Library_Version(library, &major, &minor, &patch);
+  FT_Done_FreeType(library);
   return std::to_string(major) + '.' + std::to_string(minor) + '.' + std::to_string(patch);
 }
 
@@ -95,34 +104,27 @@ std::string versionOf(FT_Library library) {
 class LoadedFont {
  public:
   LoadedFont() : file_{findFontFile()} {
-    std::ifstream in(file_.path, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    if (in.bad()) throw fontError("cannot read the font file " + file_.path.string());
-    file_.bytes = bytes.size();
-    file_.digest = digestOf(bytes);
-
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType cannot start");
     std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> ownLibrary(library, FT_Done_FreeType);
-    freetypeVersion_ = versionOf(library);
 
     FT_Face face = nullptr;
-    if (const FT_Error error = FT_New_Face(library, file_.path.c_str(), 0, &face); error != 0) {
-      throw fontError("the font file " + file_.path.string() + " is not a font that FreeType reads (error " +
+    if (const FT_Error error = FT_New_Face(library, file_.c_str(), 0, &face); error != 0) {
+      throw fontError("the font file " + file_.string() + " is not a font that FreeType reads (error " +
                       std::to_string(error) + ")");
     }
     std::unique_ptr<FT_FaceRec_, decltype(&FT_Done_Face)> ownFace(face, FT_Done_Face);
     const std::string family = face->family_name ? face->family_name : "";
     const std::string style = face->style_name ? face->style_name : "";
     if (family != fontFamily || style != fontStyle) {
-      throw fontError("the font file " + file_.path.string() + " holds " + family + ' ' + style + ", not " +
+      throw fontError("the font file " + file_.string() + " holds " + family + ' ' + style + ", not " +
                       std::string(fontFamily) + ' ' + std::string(fontStyle));
     }
     // The load flags ask for nothing of their own: only the options that useFont pins steer the hinting, and none of
     // the font configuration's.
     face_ = cairo_ft_font_face_create_for_ft_face(face, FT_LOAD_DEFAULT);
     if (cairo_font_face_status(face_) != CAIRO_STATUS_SUCCESS) {
-      throw fontError("Cairo cannot draw with the font file " + file_.path.string());
+      throw fontError("Cairo cannot draw with the font file " + file_.string());
     }
     static_cast<void>(ownFace.release());
     static_cast<void>(ownLibrary.release());
@@ -131,13 +133,11 @@ class LoadedFont {
   LoadedFont& operator=(const LoadedFont&) = delete;
   ~LoadedFont() = default;
 
-  const FontFile& file() const { return file_; }
-  const std::string& freetypeVersion() const { return freetypeVersion_; }
+  const std::filesystem::path& file() const { return file_; }
   cairo_font_face_t* face() const { return face_; }
 
  private:
-  FontFile file_;
-  std::string freetypeVersion_;
+  std::filesystem::path file_;
   cairo_font_face_t* face_ = nullptr;
 };
 
@@ -159,7 +159,7 @@ cairo_font_options_t* pinnedOptions() {
 
 }  // namespace
 
-const FontFile& fontFile() {
+const std::filesystem::path& fontFile() {
   return loaded().file();
 }
 
@@ -177,22 +177,15 @@ void useFont(cairo_t* cr, double size) {
 
 std::vector<std::pair<std::string, std::string>> drawnWith() {
   std::string font;
-  std::string freetype;
   try {
-    const LoadedFont& loadedFont = loaded();
-    font = std::string(fontFileName) + ' ' + std::to_string(loadedFont.file().bytes) + " bytes " +
-           hex(loadedFont.file().digest);
-    freetype = loadedFont.freetypeVersion();
+    font = describe(fontFile());
   } catch (const std::runtime_error& missing) {
     font = std::string("missing (") + missing.what() + ")";
-    FT_Library library = nullptr;
-    if (FT_Init_FreeType(&library) == 0) {
-      freetype = versionOf(library);
-      FT_Done_FreeType(library);
-    }
   }
-  return {
-      {"font", font}, {"cairo", cairo_version_string()}, {"pixman", pixman_version_string()}, {"freetype", freetype}};
+  return {{"font", font},
+          {"cairo", cairo_version_string()},
+          {"pixman", pixman_version_string()},
+          {"freetype", freetypeVersion()}};
 }
 
 }  // namespace art

@@ -2,7 +2,6 @@
 
 #include <cairo.h>
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -22,16 +21,10 @@ inline constexpr std::string_view fontStyle = "Bold";
 /// Where to get it.
 inline constexpr std::string_view fontPackage = "fonts-play";
 
-struct FontFile {
-  std::filesystem::path path;
-  std::uintmax_t bytes = 0;
-  std::uint32_t digest = 0;  ///< Of its bytes.
-};
-
 /// The font file, found and loaded the first time that it is asked for, on any thread. Throws std::runtime_error, in
 /// one line that names the font and the package that holds it, when no folder holds it or it is not the font. A
 /// program that draws asks for it at its start, so that it never throws on a thread that paints.
-const FontFile& fontFile();
+const std::filesystem::path& fontFile();
 
 /// The face that letters are drawn with, from that file. It lives as long as the program.
 cairo_font_face_t* fontFace();

@@ -1,6 +1,7 @@
 #include "art/font.h"
 
 #include <cairo-ft.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include FT_FONT_FORMATS_H
 
@@ -40,8 +41,11 @@ TEST(Letters, AreDrawnFromTheNamedFontFileWithTheirOwnOptions) {
   const std::string name = std::string(face->family_name) + ' ' + face->style_name;
   cairo_ft_scaled_font_unlock_face(scaled);
   EXPECT_EQ(loadedFrom.filename(), fontFileName);
-  EXPECT_EQ(loadedFrom, fontFile().path);
-  EXPECT_EQ(std::filesystem::file_size(loadedFrom), fontFile().bytes);
+  EXPECT_EQ(loadedFrom, fontFile());
+  EXPECT_THAT(drawnWith().front().second,
+              testing::StartsWith(std::string(fontFileName) + ' ' +
+                                  std::to_string(std::filesystem::file_size(loadedFrom)) + " bytes "))
+      << "the stored pictures name the size of the file that the letters come from";
   EXPECT_EQ(name, "Play Bold");
   EXPECT_EQ(format, "CFF") << "the outlines of the OpenType file, not the TrueType one's";
 
