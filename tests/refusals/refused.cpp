@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -91,9 +92,13 @@ bool showsSource(std::string_view said) {
   return bar != std::string_view::npos && bar > 0 && said[bar] == '|' && said[bar - 1] == ' ';
 }
 
-/// The statement that starts on a line of a file: up to the first line with a semicolon, five lines at most.
+/// The statement that starts on a line of a file: up to the first line with a semicolon, five lines at most. Each file
+/// is read once, however many diagnostics point into it.
 std::string statementAt(const std::string& file, int line) {
-  const std::vector<std::string> lines = linesOf(file);
+  static std::map<std::string, std::vector<std::string>> read;
+  auto [known, isNew] = read.try_emplace(file);
+  if (isNew) known->second = linesOf(file);
+  const std::vector<std::string>& lines = known->second;
   std::string statement;
   for (int at = line - 1; at >= 0 && at < std::ssize(lines) && at < line + 4; ++at) {
     statement += lines[at] + '\n';
