@@ -124,7 +124,8 @@ void Mix::Limiter::process(std::span<const Frame> mix, std::span<std::int16_t> s
       // Summed afresh, so that rounding never builds up.
       heldSum_ = std::accumulate(held_.begin(), held_.end(), 0.0);
     }
-    const auto gain = static_cast<float>(heldSum_ / delay);
+    auto gain = static_cast<float>(heldSum_ / delay);
+    if (risen_ < fadeInFrames) gain *= static_cast<float>(risen_++) / fadeInFrames;
     *sample++ = static_cast<std::int16_t>(std::lrint(out.left * gain));
     *sample++ = static_cast<std::int16_t>(std::lrint(out.right * gain));
   }

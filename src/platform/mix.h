@@ -21,6 +21,13 @@ class Mix {
   /// Mixes the next samples, left and right in turn.
   void fill(std::span<std::int16_t> samples);
 
+  /// What is heard next rises from silence over `fadeInFrames`, as the mix goes on where it was: for a device that
+  /// opens in the middle of the sounds.
+  void fadeIn() { limiter_.riseFromSilence(); }
+
+  /// 10 ms.
+  static constexpr int fadeInFrames = 320;
+
   /// How many frames the limiter looks ahead, 2 ms: everything is heard as much later.
   static constexpr int lookAhead = 64;
 
@@ -51,7 +58,8 @@ class Mix {
    public:
     enum class State { free, stopping, paused, playing };
 
-    bool isInUse() const { return state_ >= State::paused; }
+    /// Whether the channel holds a sound that is to be heard: one that is stopping is only fading out.
+    bool isInUse() const { return state_ == State::paused || state_ == State::playing; }
     bool holds(const engine::Sound* sound) const { return isInUse() && sound_ == sound; }
     bool yieldsTo(const engine::SoundCommand& play) const;
     /// Least for the sound that would be missed least. Channels with no sound to give up come last.
@@ -88,6 +96,7 @@ class Mix {
    public:
     Limiter() { held_.fill(1); }
     void setMasterGain(double gain) { masterGain_ = static_cast<float>(gain); }
+    void riseFromSilence() { risen_ = 0; }
     /// On the audio thread.
     void process(std::span<const Frame> mix, std::span<std::int16_t> samples);
 
@@ -97,6 +106,8 @@ class Mix {
     float masterGain_ = 1;
     float level_ = 1;
     float overload_ = 1;
+    /// The frames that have gone out since the output began to rise from silence, up to `fadeInFrames`.
+    int risen_ = fadeInFrames;
     /// The last frames that came in, at the master gain, each heard `delay` frames later.
     std::array<Frame, delay> delayed_{};
     /// The gains that the last `delay` frames came to, and their sum: the gain that goes out is their mean.

@@ -1,9 +1,9 @@
 #include "platform/mixer.h"
 
+#include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
+#include <iostream>
 #include <thread>
 #include <utility>
 
@@ -13,18 +13,67 @@
 namespace platform {
 namespace {
 
+using namespace std::chrono_literals;
+
 /// 16 milliseconds: about one frame.
 constexpr int bufferLength = 512;
 
+constexpr std::uint64_t framesPlayedLong = Mixer::playedLong.count() * sound::sampleRate;
+
+class StandardSystem : public AudioSystem {
+ public:
+  SDL_AudioDeviceID open(const SDL_AudioSpec& wanted) override {
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device != 0) SDL_PauseAudioDevice(device, 0);
+    return device;
+  }
+  void close(SDL_AudioDeviceID device) override { SDL_CloseAudioDevice(device); }
+
+  Time now() const override { return std::chrono::steady_clock::now(); }
+  void waitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& wake, std::optional<Time> time,
+                 const std::function<bool()>& woken) override {
+    if (time) {
+      wake.wait_until(lock, *time, woken);
+    } else {
+      wake.wait(lock, woken);
+    }
+  }
+
+  void say(std::string_view line) override { std::cerr << "skyfist: " << line << '\n' << std::flush; }
+};
+
+/// The waits before the tries at the default device that follow losses one after another.
+class Backoff {
+ public:
+  /// The wait before the next try. The one after it is longer.
+  std::chrono::milliseconds next() {
+    const std::chrono::milliseconds wait = wait_;
+    wait_ = wait_ == 0ms ? Mixer::firstWait : std::min<std::chrono::milliseconds>(2 * wait_, Mixer::longestWait);
+    return wait;
+  }
+  void reset() { wait_ = 0ms; }
+
+ private:
+  std::chrono::milliseconds wait_ = 0ms;
+};
+
 }  // namespace
 
+AudioSystem& AudioSystem::standard() {
+  static StandardSystem system;
+  return system;
+}
+
 /// The mix and the device that plays it. A thread of its own opens the device again when it is lost, so that the game
-/// never waits for it; SDL's events about devices only wake that thread, from whichever thread sends them.
+/// never waits for it; SDL's events about devices only wake that thread, from whichever thread sends them. A device
+/// that is lost again before it has played long is tried again later each time, so that one that cannot play costs
+/// the game little.
 class Mixer::Output {
  public:
-  Output() {
-    open();
+  explicit Output(AudioSystem& system) : system_(system) {
+    // Before the first device opens: it may be lost at once.
     SDL_AddEventWatch(watch, this);
+    open();
     keeper_ = std::thread([this] { keep(); });
   }
   ~Output() {
@@ -46,47 +95,88 @@ class Mixer::Output {
     mix_.apply(commands, heard);
   }
 
+  bool hasADevice() const { return device_ != 0; }
   bool awaitsADevice() const { return awaits_; }
 
  private:
   /// On the audio thread.
   static void fill(void* output, Uint8* stream, int bytes) {
     auto& self = *static_cast<Output*>(output);
-    const std::scoped_lock lock(self.mixLock_);
-    self.mix_.fill({reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / 2});
+    const std::span samples(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / 2);
+    {
+      const std::scoped_lock lock(self.mixLock_);
+      self.mix_.fill(samples);
+    }
+    const std::uint64_t frames = samples.size() / sound::channelCount;
+    if (const std::uint64_t before = self.framesPlayed_.fetch_add(frames);
+        before < framesPlayedLong && before + frames >= framesPlayedLong) {
+      {
+        const std::scoped_lock lock(self.keeperLock_);
+        self.playedLong_ = true;
+      }
+      self.wake_.notify_one();
+    }
   }
 
-  /// On any thread that sends an event. It only takes note.
+  /// On any thread that sends an event. It only takes note. SDL tells of the loss of the devices that it has opened
+  /// alone, and the one that is lost may be one that the keeper has yet to take note of.
   static int watch(void* output, SDL_Event* event) {
     auto& self = *static_cast<Output*>(output);
     const SDL_AudioDeviceEvent& device = event->adevice;
-    const bool lost = event->type == SDL_AUDIODEVICEREMOVED && device.iscapture == 0 && device.which == self.device_;
-    const bool added = event->type == SDL_AUDIODEVICEADDED && device.iscapture == 0;
-    if (lost || added) {
+    if ((event->type == SDL_AUDIODEVICEREMOVED || event->type == SDL_AUDIODEVICEADDED) && device.iscapture == 0) {
       {
         const std::scoped_lock lock(self.keeperLock_);
-        self.lost_ = self.lost_ || lost;
-        self.added_ = self.added_ || added;
+        if (event->type == SDL_AUDIODEVICEREMOVED) self.lost_ = device.which;
+        self.added_ = self.added_ || event->type == SDL_AUDIODEVICEADDED;
       }
       self.wake_.notify_one();
     }
     return 0;
   }
 
-  /// On the keeper's thread: opens the default device again when this one is lost, and when none opens, tries again
-  /// as a device is added.
+  /// On the keeper's thread: opens the default device again when this one is lost, at once, then after longer and
+  /// longer waits while the devices that open are lost again before they have played long. When none opens, it tries
+  /// again as a device is added. It says once that the sound is lost, and once that it plays again.
   void keep() {
+    Backoff backoff;
+    bool retrying = false;
+    std::optional<AudioSystem::Time> nextTry;
     std::unique_lock lock(keeperLock_);
     while (true) {
-      wake_.wait(lock, [this] { return finished_ || lost_ || (added_ && device_ == 0); });
+      system_.waitUntil(lock, wake_, nextTry, [this] { return finished_ || lost_ != 0 || playedLong_ || added_; });
       if (finished_) return;
-      const bool lost = std::exchange(lost_, false);
-      added_ = false;
+      if (std::exchange(playedLong_, false)) {
+        backoff.reset();
+        if (std::exchange(retrying, false)) system_.say("the sound plays again");
+      }
+      const bool lost = std::exchange(lost_, 0) == device_ && device_ != 0;
+      if (lost) {
+        if (!std::exchange(retrying, true)) system_.say("the sound device was lost; trying again to open one");
+        nextTry = system_.now() + backoff.next();
+      }
+      const bool due =
+          (std::exchange(added_, false) || (nextTry && system_.now() >= *nextTry)) && (lost || device_ == 0);
       lock.unlock();
       if (lost) close();
-      if (device_ == 0) open();
+      if (due) {
+        nextTry.reset();
+        reopen();
+      }
       lock.lock();
     }
+  }
+
+  void reopen() {
+    {
+      const std::scoped_lock lock(mixLock_);
+      mix_.fadeIn();
+    }
+    {
+      // Only the new device plays from here on.
+      const std::scoped_lock lock(keeperLock_);
+      playedLong_ = false;
+    }
+    open();
   }
 
   void open() {
@@ -97,38 +187,48 @@ class Mixer::Output {
                                .samples = bufferLength,
                                .callback = fill,
                                .userdata = this};
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (device != 0) SDL_PauseAudioDevice(device, 0);
+    framesPlayed_ = 0;
+    const SDL_AudioDeviceID device = system_.open(wanted);
     device_ = device;
     awaits_ = device == 0;
   }
 
   void close() {
-    if (const SDL_AudioDeviceID device = device_.exchange(0); device != 0) SDL_CloseAudioDevice(device);
+    if (const SDL_AudioDeviceID device = device_.exchange(0); device != 0) system_.close(device);
   }
+
+  AudioSystem& system_;
 
   std::mutex mixLock_;
   Mix mix_;
   /// 0 while there is none. Only the keeper's thread changes it, once the output is made.
   std::atomic<SDL_AudioDeviceID> device_ = 0;
   std::atomic<bool> awaits_ = false;
+  /// How many frames the device has played since it opened.
+  std::atomic<std::uint64_t> framesPlayed_ = 0;
 
   std::mutex keeperLock_;
   std::condition_variable wake_;
-  bool lost_ = false;
+  /// The device that SDL last said is lost, 0 for none.
+  SDL_AudioDeviceID lost_ = 0;
   bool added_ = false;
+  bool playedLong_ = false;
   bool finished_ = false;
   std::thread keeper_;
 };
 
-Mixer::Mixer() {
-  if (audio_.running()) output_ = std::make_unique<Output>();
+Mixer::Mixer(AudioSystem& system) {
+  if (audio_.running()) output_ = std::make_unique<Output>(system);
 }
 
 Mixer::~Mixer() = default;
 
 void Mixer::apply(std::span<const engine::SoundCommand> commands) {
   if (output_) output_->apply(commands);
+}
+
+bool Mixer::hasADevice() const {
+  return output_ && output_->hasADevice();
 }
 
 bool Mixer::awaitsADevice() const {

@@ -5,15 +5,21 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <type_traits>
+#include <vector>
 
 #include "core/sounds.h"
 #include "platform/mix.h"
@@ -38,12 +44,18 @@ bool withinOneStep(int a, int b) {
   return std::abs(a - b) <= 1;
 }
 
-/// Where `heard` is found in the sound, in milliseconds.
-std::optional<int> placeIn(const engine::Sound& sound, const Samples& heard) {
-  const auto samples = soundbank::samplesOf(sound);
+/// Which of the samples `heard` starts at.
+std::optional<std::ptrdiff_t> sampleIn(std::span<const std::int16_t> samples, std::span<const std::int16_t> heard) {
   const auto found = std::search(samples.begin(), samples.end(), heard.begin(), heard.end(), withinOneStep);
   if (found == samples.end()) return std::nullopt;
-  return static_cast<int>(found - samples.begin()) / samplesPerMillisecond;
+  return found - samples.begin();
+}
+
+/// Where `heard` is found in the sound, in milliseconds.
+std::optional<int> placeIn(const engine::Sound& sound, const Samples& heard) {
+  const auto sample = sampleIn(soundbank::samplesOf(sound), heard);
+  if (!sample) return std::nullopt;
+  return static_cast<int>(*sample) / samplesPerMillisecond;
 }
 
 /// The sound's samples with its first second again after them, so that a stretch heard across the end of a loop is
@@ -60,11 +72,9 @@ Samples twiceAround(const engine::Sound& sound) {
 /// the sound alone at full strength.
 std::optional<std::ptrdiff_t> soundAt(const engine::Sound& sound, std::span<const std::int16_t> heard,
                                       std::size_t alone) {
-  const Samples samples = twiceAround(sound);
-  const auto sought = heard.subspan(alone, 4 * samplesPerMillisecond);
-  const auto found = std::search(samples.begin(), samples.end(), sought.begin(), sought.end(), withinOneStep);
-  if (found == samples.end()) return std::nullopt;
-  return (found - samples.begin()) - static_cast<std::ptrdiff_t>(alone);
+  const auto found = sampleIn(twiceAround(sound), heard.subspan(alone, 4 * samplesPerMillisecond));
+  if (!found) return std::nullopt;
+  return *found - static_cast<std::ptrdiff_t>(alone);
 }
 
 /// How many pairs of neighbouring samples of one side are both at the ceiling.
@@ -108,6 +118,13 @@ std::size_t pagesInMemory(const engine::Sound& sound) {
   EXPECT_EQ(pread(pages, entries.data(), bytes, static_cast<off_t>(first * sizeof(std::uint64_t))), bytes);
   close(pages);
   return std::ranges::count_if(entries, [](std::uint64_t entry) { return entry >> 63U != 0; });
+}
+
+/// SDL hands it to the mixer's watch before it returns.
+void sendDeviceEvent(Uint32 type, Uint32 device) {
+  SDL_Event event{};
+  event.adevice = {.type = type, .which = device};
+  ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
 }
 
 /// The real mixer, recorded by SDL's disk driver. Time is counted in recorded samples, so a busy machine is no matter.
@@ -200,11 +217,6 @@ class MixerTest : public testing::Test {
     Samples all(sizeOf(recording));
     std::ifstream(recording, std::ios::binary).read(reinterpret_cast<char*>(all.data()), std::ssize(all) * 2);
     return all;
-  }
-  static void sendDeviceEvent(Uint32 type, Uint32 device) {
-    SDL_Event event{};
-    event.adevice = {.type = type, .which = device};
-    SDL_PushEvent(&event);
   }
   void useRecording(const std::filesystem::path& next) {
     recordings_.push_back(next);
@@ -488,15 +500,23 @@ TEST_F(MixerTest, SoundsFadeInWhetherStartedResumedOrUnmuted) {
   }
 }
 
-/// Whether the last of one recording and the first of the next are one stretch of the sound. A device plays silence
-/// while it is paused, as it is between its opening and its start, and as its closing stops it.
+/// Whether the next recording goes on from the last of one as one stretch of the sound: the new device starts where
+/// the lost one stopped, risen from silence by the end of the mix's fade in. A device plays silence while it is
+/// paused, as it is between its opening and its start, and as its closing stops it. The fade's first samples may be
+/// silent too.
 bool goesOnFromOneToTheNext(const engine::Sound& sound, Samples before, const Samples& after) {
+  constexpr std::ptrdiff_t stretch = 50 * samplesPerMillisecond;
+  constexpr std::ptrdiff_t fade = platform::Mix::fadeInFrames * sound::channelCount;
   while (!before.empty() && before.back() == 0) before.pop_back();
-  const auto start = std::ranges::find_if(after, [](int sample) { return sample != 0; });
-  if (before.size() < 50U * samplesPerMillisecond || after.end() - start < 50 * samplesPerMillisecond) return false;
-  Samples join(before.end() - 50 * samplesPerMillisecond, before.end());
-  join.insert(join.end(), start, start + 50 * samplesPerMillisecond);
-  return placeIn(sound, join).has_value();
+  const std::ptrdiff_t heard = std::ranges::find_if(after, [](int sample) { return sample != 0; }) - after.begin();
+  if (std::ssize(before) < stretch || std::ssize(after) < heard + fade + stretch) return false;
+  const Samples samples = twiceAround(sound);
+  const auto stopped = sampleIn(samples, std::span(before).last(stretch));
+  const auto risen = sampleIn(samples, std::span(after).subspan(heard + fade, stretch));
+  if (!stopped || !risen) return false;
+  // The sample of the recording that goes on from the last one that the lost device played.
+  const std::ptrdiff_t start = heard + fade - (*risen - (*stopped + stretch));
+  return heard - fade <= start && start <= heard;
 }
 
 TEST_F(MixerTest, ALostDeviceGivesWayToTheDefaultOneAndTheMusicGoesOn) {
@@ -536,12 +556,303 @@ TEST_F(MixerTest, WithNoDeviceToOpenItIsSilentUntilOneIsAdded) {
   EXPECT_TRUE(goesOnFromOneToTheNext(music, earlierRecording(), after)) << "the music goes on alone where it was";
 }
 
-TEST(MixerWithoutDevice, TakesCommandsInSilence) {
-  setenv("SDL_AUDIODRIVER", "none-such", 1);
+/// In the place of the system: devices that open or not as the test says and play only as it takes their samples, a
+/// clock that moves only as the test steps it, and the lines that the mixer says.
+class StandInSystem : public platform::AudioSystem {
+ public:
+  SDL_AudioDeviceID open(const SDL_AudioSpec& wanted) override {
+    const std::scoped_lock lock(lock_);
+    opened_.push_back(millisecondsNow());
+    if (!opens_) return 0;
+    wanted_ = wanted;
+    device_ = nextDevice_++;
+    return device_;
+  }
+  void close(SDL_AudioDeviceID device) override {
+    const std::scoped_lock lock(lock_);
+    EXPECT_EQ(device, device_) << "only the open device is closed";
+    device_ = 0;
+  }
+
+  Time now() const override { return now_; }
+  void waitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& wake, std::optional<Time> time,
+                 const std::function<bool()>& woken) override {
+    {
+      const std::scoped_lock registering(lock_);
+      keeperLock_ = lock.mutex();
+    }
+    registered_.notify_all();
+    waiting_ = Waiting{.wake = &wake, .time = time, .woken = &woken};
+    waits_.notify_all();
+    wake.wait(lock, [&] { return woken() || isDue(); });
+    waiting_.reset();
+  }
+
+  void say(std::string_view line) override {
+    const std::scoped_lock lock(lock_);
+    said_.emplace_back(line);
+  }
+
+  /// Returns once the mixer's keeper waits with nothing to do before a time that has not come.
+  void settle() {
+    std::unique_lock<std::mutex> keeper = lockTheKeeper();
+    waits_.wait(keeper, [this] { return waiting_ && !(*waiting_->woken)() && !isDue(); });
+  }
+  void step(std::chrono::milliseconds time) {
+    {
+      const std::unique_lock<std::mutex> keeper = lockTheKeeper();
+      now_ = now_.load() + time;
+      if (waiting_) waiting_->wake->notify_all();
+    }
+    settle();
+  }
+
+  /// The open device, 0 for none.
+  SDL_AudioDeviceID device() {
+    const std::scoped_lock lock(lock_);
+    return device_;
+  }
+  /// Takes what the open device plays next.
+  Samples play(std::chrono::milliseconds time) {
+    SDL_AudioSpec device;
+    {
+      const std::scoped_lock lock(lock_);
+      device = wanted_;
+    }
+    return pull(device, static_cast<std::size_t>(time.count()) * samplesPerMillisecond);
+  }
+  /// The same frames in the same buffers that a device takes.
+  template <class Fill>
+  static Samples pull(Fill fill, std::size_t samples) {
+    Samples heard(samples);
+    constexpr std::size_t buffer = 512 * sound::channelCount;
+    for (std::size_t at = 0; at < samples; at += buffer) {
+      const std::size_t size = std::min(buffer, samples - at);
+      if constexpr (std::is_same_v<Fill, SDL_AudioSpec>) {
+        fill.callback(fill.userdata, reinterpret_cast<Uint8*>(&heard[at]), static_cast<int>(size * 2));
+      } else {
+        fill(std::span(heard).subspan(at, size));
+      }
+    }
+    return heard;
+  }
+
+  void letDevicesOpen(bool open) {
+    const std::scoped_lock lock(lock_);
+    opens_ = open;
+  }
+  /// When the mixer has tried to open a device, in milliseconds of the clock.
+  std::vector<int> opened() {
+    const std::scoped_lock lock(lock_);
+    return opened_;
+  }
+  std::vector<std::string> said() {
+    const std::scoped_lock lock(lock_);
+    return said_;
+  }
+
+ private:
+  /// What the keeper waits for, while it waits.
+  struct Waiting {
+    std::condition_variable* wake;
+    std::optional<Time> time;
+    const std::function<bool()>* woken;
+  };
+
+  int millisecondsNow() const {
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now_.load() - Time()).count());
+  }
+  /// Under the keeper's lock.
+  bool isDue() const { return waiting_->time && now_.load() >= *waiting_->time; }
+  std::unique_lock<std::mutex> lockTheKeeper() {
+    std::unique_lock lock(lock_);
+    registered_.wait(lock, [this] { return keeperLock_ != nullptr; });
+    std::mutex& keeper = *keeperLock_;
+    lock.unlock();
+    return std::unique_lock(keeper);
+  }
+
+  std::atomic<Time> now_{Time()};
+
+  std::mutex lock_;
+  std::condition_variable registered_;
+  std::mutex* keeperLock_ = nullptr;
+  bool opens_ = true;
+  SDL_AudioDeviceID nextDevice_ = 2;
+  SDL_AudioDeviceID device_ = 0;
+  SDL_AudioSpec wanted_{};
+  std::vector<int> opened_;
+  std::vector<std::string> said_;
+
+  /// Under the keeper's lock.
+  std::optional<Waiting> waiting_;
+  std::condition_variable waits_;
+};
+
+const std::string lost = "the sound device was lost; trying again to open one";
+const std::string playsAgain = "the sound plays again";
+
+/// The real mixer on a stand-in system, whose device is lost or added as SDL's events say.
+class MixerOnStandIns : public testing::Test {
+ protected:
+  MixerOnStandIns() {
+    // SDL's events, with no device of its own.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    startAgain();
+  }
+  ~MixerOnStandIns() override {
+    mixer_.reset();
+    unsetenv("SDL_AUDIODRIVER");
+  }
+
+  /// A new mixer on a new system, whose clock starts at 0.
+  void startAgain() {
+    mixer_.reset();
+    system_.emplace();
+    mixer_.emplace(*system_);
+    system_->settle();
+  }
+
+  /// Tells the mixer that the open device is lost, and lets it answer.
+  void loseTheDevice() {
+    const SDL_AudioDeviceID device = system().device();
+    ASSERT_NE(device, 0U) << "no device is open";
+    sendDeviceEvent(SDL_AUDIODEVICEREMOVED, device);
+    system().settle();
+  }
+  void addADevice() {
+    sendDeviceEvent(SDL_AUDIODEVICEADDED, 0);
+    system().settle();
+  }
+  /// Steps the clock until a device is open.
+  void awaitADevice() {
+    while (system().device() == 0) system().step(std::chrono::milliseconds(50));
+  }
+
+  StandInSystem& system() { return *system_; }
+  platform::Mixer& mixer() { return *mixer_; }
+
   engine::Audio audio;
-  audio.play(core::soundHit1, 1);
-  audio.stopAll();
-  platform::Mixer().apply(audio.commands());
+
+ private:
+  std::optional<StandInSystem> system_;
+  std::optional<platform::Mixer> mixer_;
+};
+
+TEST_F(MixerOnStandIns, ADeviceLostAgainAndAgainIsTriedAtOnceThenAfterWaitsThatDoubleUpToEightSeconds) {
+  // As with a device that fails at its first buffer: lost as soon as it opens.
+  for (int time = 0; time < 40'000; time += 50) {
+    while (system().device() != 0) loseTheDevice();
+    system().step(std::chrono::milliseconds(50));
+  }
+  EXPECT_EQ(system().opened(), (std::vector{0, 0, 500, 1500, 3500, 7500, 15500, 23500, 31500, 39500}));
+  EXPECT_EQ(system().said(), std::vector{lost}) << "said once";
+}
+
+TEST_F(MixerOnStandIns, AnAddedDeviceIsTriedAtOnce) {
+  loseTheDevice();
+  loseTheDevice();
+  system().step(std::chrono::milliseconds(500));
+  loseTheDevice();
+  system().step(std::chrono::milliseconds(100));
+  addADevice();
+  EXPECT_EQ(system().opened(), (std::vector{0, 0, 500, 600})) << "while the next try is a second away";
+  ASSERT_NE(system().device(), 0U);
+
+  // Where none opens, it waits for one to be added, however long.
+  system().letDevicesOpen(false);
+  loseTheDevice();
+  for (int time = 0; time < 60'000; time += 50) system().step(std::chrono::milliseconds(50));
+  EXPECT_TRUE(mixer().awaitsADevice());
+  EXPECT_FALSE(mixer().hasADevice());
+  system().letDevicesOpen(true);
+  addADevice();
+  EXPECT_EQ(system().opened(), (std::vector{0, 0, 500, 600, 2600, 60600}));
+  EXPECT_TRUE(mixer().hasADevice());
+  EXPECT_FALSE(mixer().awaitsADevice());
+}
+
+TEST_F(MixerOnStandIns, ADeviceThatHasPlayedForTwoSecondsStartsTheWaitsAgain) {
+  struct Case {
+    int played;
+    std::vector<int> opened;
+    std::vector<std::string> said;
+  };
+  const Case cases[]{
+      // Lost at 1.5 s, when the next wait is 2 s, then at once after the next open.
+      {0, {0, 0, 500, 1500, 3500, 7500}, {lost}},
+      {1990, {0, 0, 500, 1500, 3500, 7500}, {lost}},
+      {2000, {0, 0, 500, 1500, 1500, 2000}, {lost, playsAgain, lost}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.played);
+    startAgain();
+    loseTheDevice();
+    loseTheDevice();
+    system().step(std::chrono::milliseconds(500));
+    loseTheDevice();
+    system().step(std::chrono::milliseconds(1000));
+    system().play(std::chrono::milliseconds(test.played));
+    loseTheDevice();
+    awaitADevice();
+    loseTheDevice();
+    awaitADevice();
+    EXPECT_EQ(system().opened(), test.opened);
+    EXPECT_EQ(system().said(), test.said);
+  }
+}
+
+TEST_F(MixerOnStandIns, TheFirstDeviceSaysNothingAsItPlays) {
+  system().play(std::chrono::seconds(3));
+  system().settle();
+  EXPECT_TRUE(system().said().empty());
+}
+
+TEST_F(MixerOnStandIns, AfterAReopenTheSoundGoesOnWhereItWasRisingFromSilenceOverTenMilliseconds) {
+  // A mix of its own, given the same commands at the same points between samples, but never lost.
+  platform::Mix unbroken;
+  audio.play(core::soundMusic1, 1, Playback::looped);
+  audio.play(neverQuiet, 1, Playback::looped);
+  mixer().apply(audio.commands());
+  unbroken.apply(audio.commands());
+  const Samples before = system().play(std::chrono::milliseconds(100));
+  loseTheDevice();
+  const Samples after = system().play(std::chrono::milliseconds(30));
+  const Samples expected = StandInSystem::pull([&](std::span<std::int16_t> samples) { unbroken.fill(samples); },
+                                               130 * samplesPerMillisecond);
+
+  ASSERT_EQ(system().opened().size(), 2U);
+  EXPECT_TRUE(std::ranges::equal(before, std::span(expected).first(before.size())));
+  std::vector<std::string> unlike;
+  for (std::size_t at = 0; at < after.size(); ++at) {
+    const std::size_t frame = at / sound::channelCount;
+    const double rise = std::min(1.0, static_cast<double>(frame) / platform::Mix::fadeInFrames);
+    const int sample = expected[before.size() + at];
+    if (std::abs(after[at] - rise * sample) > 1) {
+      unlike.push_back(std::to_string(at) + ": " + std::to_string(after[at]) + " for " + std::to_string(sample));
+    }
+  }
+  EXPECT_TRUE(unlike.empty()) << unlike.size() << " samples, the first " << unlike.front();
+  EXPECT_GT(peak(std::span(after).first(platform::Mix::fadeInFrames)), 1000) << "the fade is of loud sounds";
+}
+
+TEST(MixerWithoutDevice, TakesCommandsInSilence) {
+  // SDL's sound cannot start.
+  setenv("SDL_AUDIODRIVER", "none-such", 1);
+  StandInSystem system;
+  {
+    platform::Mixer mixer(system);
+    engine::Audio audio;
+    audio.play(core::soundHit1, 1);
+    audio.play(core::soundMusic1, 0, Playback::looped);
+    mixer.apply(audio.commands());
+    audio.beginFrame(60);
+    audio.stopAll();
+    mixer.apply(audio.commands());
+    EXPECT_FALSE(mixer.hasADevice());
+    EXPECT_FALSE(mixer.awaitsADevice()) << "no device that is added could play";
+  }
+  EXPECT_TRUE(system.opened().empty()) << "it never tried to open a device";
   unsetenv("SDL_AUDIODRIVER");
 }
 
@@ -621,4 +932,29 @@ TEST(MixerSampleBySample, AfterAPeakTheGainComesBackByAFactorOfEInEveryFifteenHu
   EXPECT_NEAR(late / early, std::exp(1.0), 0.03) << early << " then " << late;
   EXPECT_NEAR(musicGainAt(music, heard, heard.size() / sound::channelCount - 64), 1, 1e-4)
       << "recovered within a second and a half";
+}
+
+TEST(MixerSampleBySample, MusicThatFadesOutUnderTheNextSoundGivesItsMemoryBack) {
+  // Every channel is taken when the music stops: by sounds that have just started, and by effects that stop with it,
+  // as loud as it is. The next sound takes the first of those, the music's, and starts once the music has faded out.
+  const engine::Sound& music = core::soundMusic3;
+  engine::Audio audio;
+  platform::Mix mix;
+  Samples heard(500 * samplesPerMillisecond);
+  audio.play(music, 0, Playback::looped);
+  for (int copy = 0; copy < 11; ++copy) audio.play(core::soundChargeGod, 1, Playback::looped);
+  mix.apply(audio.commands());
+  audio.beginFrame(60);
+  mix.fill(heard);
+  ASSERT_GT(pagesInMemory(music), 4U);
+
+  audio.stop(music);
+  audio.stop(core::soundChargeGod);
+  for (int copy = 0; copy < 5; ++copy) audio.play(core::soundChargeTKR, 1, Playback::looped);
+  mix.apply(audio.commands());
+  audio.beginFrame(60);
+  mix.fill(std::span(heard).first(50 * samplesPerMillisecond));
+  EXPECT_GT(pagesInMemory(music), 4U) << "the music is given back only once it is silent";
+  mix.apply({});
+  EXPECT_EQ(pagesInMemory(music), 0U);
 }
