@@ -561,12 +561,17 @@ TEST_F(MixerTest, WithNoDeviceToOpenItIsSilentUntilOneIsAdded) {
 class StandInSystem : public platform::AudioSystem {
  public:
   SDL_AudioDeviceID open(const SDL_AudioSpec& wanted) override {
-    const std::scoped_lock lock(lock_);
-    opened_.push_back(millisecondsNow());
-    if (!opens_) return 0;
-    wanted_ = wanted;
-    device_ = nextDevice_++;
-    return device_;
+    SDL_AudioDeviceID device = 0;
+    {
+      const std::scoped_lock lock(lock_);
+      opened_.push_back(millisecondsNow());
+      if (!opens_) return 0;
+      wanted_ = wanted;
+      device = device_ = nextDevice_++;
+    }
+    // Told before the mixer knows the device's number.
+    if (losesDevicesAsTheyOpen_) sendDeviceEvent(SDL_AUDIODEVICEREMOVED, device);
+    return device;
   }
   void close(SDL_AudioDeviceID device) override {
     const std::scoped_lock lock(lock_);
@@ -637,6 +642,8 @@ class StandInSystem : public platform::AudioSystem {
     return heard;
   }
 
+  /// As where a device fails at its first buffer. Only before the mixer is made.
+  void loseDevicesAsTheyOpen() { losesDevicesAsTheyOpen_ = true; }
   void letDevicesOpen(bool open) {
     const std::scoped_lock lock(lock_);
     opens_ = open;
@@ -678,6 +685,7 @@ class StandInSystem : public platform::AudioSystem {
   std::condition_variable registered_;
   std::mutex* keeperLock_ = nullptr;
   bool opens_ = true;
+  bool losesDevicesAsTheyOpen_ = false;
   SDL_AudioDeviceID nextDevice_ = 2;
   SDL_AudioDeviceID device_ = 0;
   SDL_AudioSpec wanted_{};
@@ -706,9 +714,10 @@ class MixerOnStandIns : public testing::Test {
   }
 
   /// A new mixer on a new system, whose clock starts at 0.
-  void startAgain() {
+  void startAgain(bool losesDevicesAsTheyOpen = false) {
     mixer_.reset();
     system_.emplace();
+    if (losesDevicesAsTheyOpen) system_->loseDevicesAsTheyOpen();
     mixer_.emplace(*system_);
     system_->settle();
   }
@@ -740,11 +749,8 @@ class MixerOnStandIns : public testing::Test {
 };
 
 TEST_F(MixerOnStandIns, ADeviceLostAgainAndAgainIsTriedAtOnceThenAfterWaitsThatDoubleUpToEightSeconds) {
-  // As with a device that fails at its first buffer: lost as soon as it opens.
-  for (int time = 0; time < 40'000; time += 50) {
-    while (system().device() != 0) loseTheDevice();
-    system().step(std::chrono::milliseconds(50));
-  }
+  startAgain(true);
+  for (int time = 0; time < 40'000; time += 50) system().step(std::chrono::milliseconds(50));
   EXPECT_EQ(system().opened(), (std::vector{0, 0, 500, 1500, 3500, 7500, 15500, 23500, 31500, 39500}));
   EXPECT_EQ(system().said(), std::vector{lost}) << "said once";
 }
