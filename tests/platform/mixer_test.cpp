@@ -565,7 +565,8 @@ class StandInSystem : public platform::AudioSystem {
     {
       const std::scoped_lock lock(lock_);
       opened_.push_back(millisecondsNow());
-      if (!opens_) return 0;
+      // So that a mixer that tries again and again at once fails rather than hangs.
+      if (!opens_ || opened_.size() > 100) return 0;
       wanted_ = wanted;
       device = device_ = nextDevice_++;
     }
@@ -733,9 +734,11 @@ class MixerOnStandIns : public testing::Test {
     sendDeviceEvent(SDL_AUDIODEVICEADDED, 0);
     system().settle();
   }
-  /// Steps the clock until a device is open.
+  /// Steps the clock until a device is open, for a minute at most.
   void awaitADevice() {
-    while (system().device() == 0) system().step(std::chrono::milliseconds(50));
+    for (int time = 0; system().device() == 0 && time < 60'000; time += 50) {
+      system().step(std::chrono::milliseconds(50));
+    }
   }
 
   StandInSystem& system() { return *system_; }
@@ -780,22 +783,26 @@ TEST_F(MixerOnStandIns, AnAddedDeviceIsTriedAtOnce) {
 
 TEST_F(MixerOnStandIns, ADeviceThatHasPlayedForTwoSecondsStartsTheWaitsAgain) {
   struct Case {
+    /// What the devices opened at 0.5 s and at 1.5 s play before they are lost, in milliseconds.
+    int firstPlayed;
     int played;
     std::vector<int> opened;
     std::vector<std::string> said;
   };
   const Case cases[]{
       // Lost at 1.5 s, when the next wait is 2 s, then at once after the next open.
-      {0, {0, 0, 500, 1500, 3500, 7500}, {lost}},
-      {1990, {0, 0, 500, 1500, 3500, 7500}, {lost}},
-      {2000, {0, 0, 500, 1500, 1500, 2000}, {lost, playsAgain, lost}},
+      {0, 0, {0, 0, 500, 1500, 3500, 7500}, {lost}},
+      {0, 1990, {0, 0, 500, 1500, 3500, 7500}, {lost}},
+      {1000, 1000, {0, 0, 500, 1500, 3500, 7500}, {lost}},
+      {0, 2000, {0, 0, 500, 1500, 1500, 2000}, {lost, playsAgain, lost}},
   };
   for (const Case& test : cases) {
-    SCOPED_TRACE(test.played);
+    SCOPED_TRACE(std::to_string(test.firstPlayed) + " then " + std::to_string(test.played));
     startAgain();
     loseTheDevice();
     loseTheDevice();
     system().step(std::chrono::milliseconds(500));
+    system().play(std::chrono::milliseconds(test.firstPlayed));
     loseTheDevice();
     system().step(std::chrono::milliseconds(1000));
     system().play(std::chrono::milliseconds(test.played));
