@@ -565,6 +565,7 @@ class StandInSystem : public platform::AudioSystem {
     {
       const std::scoped_lock lock(lock_);
       opened_.push_back(millisecondsNow());
+      EXPECT_EQ(device_, 0U) << "a device opens while another is open";
       // So that a mixer that tries again and again at once fails rather than hangs.
       if (!opens_ || opened_.size() > 100) return 0;
       wanted_ = wanted;
