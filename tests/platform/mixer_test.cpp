@@ -589,6 +589,8 @@ class StandInSystem : public platform::AudioSystem {
       keeperLock_ = lock.mutex();
     }
     registered_.notify_all();
+    // A keeper that waits again and again for a time that has come would hang the test.
+    if (time && now_.load() >= *time && ++wakesWhenDue_ == 1000) ADD_FAILURE() << "the keeper spins";
     waiting_ = Waiting{.wake = &wake, .time = time, .woken = &woken};
     waits_.notify_all();
     wake.wait(lock, [&] { return woken() || isDue(); });
@@ -603,7 +605,7 @@ class StandInSystem : public platform::AudioSystem {
   /// Returns once the mixer's keeper waits with nothing to do before a time that has not come.
   void settle() {
     std::unique_lock<std::mutex> keeper = lockTheKeeper();
-    waits_.wait(keeper, [this] { return waiting_ && !(*waiting_->woken)() && !isDue(); });
+    waits_.wait(keeper, [this] { return wakesWhenDue_ >= 1000 || (waiting_ && !(*waiting_->woken)() && !isDue()); });
   }
   void step(std::chrono::milliseconds time) {
     {
@@ -696,6 +698,7 @@ class StandInSystem : public platform::AudioSystem {
 
   /// Under the keeper's lock.
   std::optional<Waiting> waiting_;
+  int wakesWhenDue_ = 0;
   std::condition_variable waits_;
 };
 
