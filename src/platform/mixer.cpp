@@ -145,18 +145,22 @@ class Mixer::Output {
     while (true) {
       system_.waitUntil(lock, wake_, nextTry, [this] { return finished_ || lost_ != 0 || playedLong_ || added_; });
       if (finished_) return;
+      bool playsAgain = false;
       if (std::exchange(playedLong_, false)) {
         backoff.reset();
-        if (std::exchange(retrying, false)) system_.say("the sound plays again");
+        playsAgain = std::exchange(retrying, false);
       }
       const bool lost = std::exchange(lost_, 0) == device_ && device_ != 0;
+      bool retries = false;
       if (lost) {
-        if (!std::exchange(retrying, true)) system_.say("the sound device was lost; trying again to open one");
+        retries = !std::exchange(retrying, true);
         nextTry = system_.now() + backoff.next();
       }
       const bool due =
           (std::exchange(added_, false) || (nextTry && system_.now() >= *nextTry)) && (lost || device_ == 0);
       lock.unlock();
+      if (playsAgain) system_.say("the sound plays again");
+      if (retries) system_.say("the sound device was lost; trying again to open one");
       if (lost) close();
       if (due) {
         nextTry.reset();
