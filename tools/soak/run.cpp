@@ -4,6 +4,8 @@
 
 #include <array>
 #include <span>
+#include <stdexcept>
+#include <system_error>
 
 #include "core/director.h"
 #include "core/states/shared_states.h"
@@ -283,7 +285,12 @@ std::optional<std::int64_t> nanoseconds(clockid_t clock) {
 }  // namespace
 
 void Progress::begin() {
-  if (clockid_t own{}; pthread_getcpuclockid(pthread_self(), &own) == 0) processorClock_ = own;
+  clockid_t own{};
+  if (const int error = lookup_(pthread_self(), &own); error != 0) {
+    throw std::runtime_error("the processor time of a run's thread cannot be read (" +
+                             std::generic_category().message(error) + "), so its frames cannot be timed");
+  }
+  processorClock_ = own;
   ended(0);
 }
 
