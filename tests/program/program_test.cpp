@@ -144,29 +144,41 @@ TEST_F(Program, GoesFromTheMenuThroughAPickAFightAndAPauseToExit) {
   EXPECT_EQ(exitStatus(), 0);
 }
 
+/// The settings for `env`, before any other that it sets, under which no folder of fonts holds the game's font file:
+/// the usual folders of fonts are those of a home and of data folders that hold none, and fontconfig's the one given.
+/// The files that they need are kept in `fonts`.
+std::string withoutTheFont(const TemporaryFolder& fonts, const std::string& fontconfigFolder) {
+  const std::string configuration = fonts.path + "/fonts.conf";
+  const std::string empty = fonts.path + "/cache";
+  std::ofstream(configuration) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                               << "<fontconfig><dir>" << fontconfigFolder << "</dir><cachedir>" << empty
+                               << "</cachedir></fontconfig>\n";
+  std::string settings = "-u XDG_DATA_HOME HOME='";
+  settings.append(empty).append("' XDG_DATA_DIRS='").append(empty).append("' FONTCONFIG_FILE='");
+  return settings.append(configuration).append("'");
+}
+
+/// Without a display, the game says so first, whether or not it finds its font.
 TEST(ProgramWithoutADisplay, SaysSoInOneLineAndFails) {
-  Process game("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER " + program + " 2>&1");
-  ASSERT_EQ(exitStatusOf(game), 1);
-  EXPECT_THAT(game.read(), testing::MatchesRegex("skyfist: cannot open a display[^\n]*\n"));
+  const TemporaryFolder fonts("no-display");
+  for (const std::string& font : {std::string(), withoutTheFont(fonts, fonts.path)}) {
+    Process game("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER " + font + ' ' + program +
+                 " 2>&1");
+    ASSERT_EQ(exitStatusOf(game), 1) << font;
+    EXPECT_THAT(game.read(), testing::MatchesRegex("skyfist: cannot open a display[^\n]*\n")) << font;
+  }
 }
 
 /// Started where no folder holds the game's font file, or where one holds a file of its name that is not a font, the
-/// program names the font and where to get it before it opens a window, rather than draw in another font.
+/// program names the font and where to get it before it opens a window, rather than draw in another font. SDL's
+/// driver that needs no display lets it get that far.
 TEST(ProgramWithoutItsFont, SaysSoInOneLineAndFails) {
   const TemporaryFolder fonts("fonts");
   std::ofstream(fonts.path + "/Play-Bold.otf") << "not a font\n";
-  // The system's TrueType folder holds the same family in another file. The usual folders of fonts are those of a
-  // home and of data folders that hold none.
+  // The system's TrueType folder holds the same family in another file.
   for (const std::string& folder : {std::string("/usr/share/fonts/truetype"), fonts.path}) {
-    const std::string configuration = fonts.path + "/fonts.conf";
-    std::ofstream(configuration)
-        << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
-        << "<fontconfig><dir>" << folder << "</dir><cachedir>" << fonts.path << "/cache</cachedir></fontconfig>\n";
-    const std::string empty = fonts.path + "/cache";
-    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER -u XDG_DATA_HOME";
-    command.append(" HOME='").append(empty).append("' XDG_DATA_DIRS='").append(empty);
-    command.append("' FONTCONFIG_FILE='").append(configuration).append("' ").append(program).append(" 2>&1");
-    Process game(command);
+    Process game("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR " + withoutTheFont(fonts, folder) +
+                 " SDL_VIDEODRIVER=dummy " + program + " 2>&1");
     ASSERT_EQ(exitStatusOf(game), 1) << folder;
     EXPECT_THAT(game.read(), testing::MatchesRegex("skyfist: [^\n]*Play-Bold\\.otf[^\n]*fonts-play\n")) << folder;
   }
