@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "frontend/layout.h"
+#include "support/folder.h"
 #include "support/picture.h"
 #include "support/play.h"
 #include "support/process.h"
@@ -17,6 +18,7 @@ namespace {
 using namespace std::chrono_literals;
 using support::Picture;
 using support::Process;
+using support::TemporaryFolder;
 
 const std::string program = "'" SKYFIST_PROGRAM "'";
 
@@ -34,19 +36,6 @@ std::optional<int> exitStatusOf(Process& process) {
   eventually([&] { return process.exitStatus().has_value(); });
   return process.exitStatus();
 }
-
-class TemporaryFolder {
- public:
-  explicit TemporaryFolder(const std::string& purpose)
-      : path(testing::TempDir() + "skyfist-" + purpose + "-" + std::to_string(getpid())) {
-    std::filesystem::create_directory(path);
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  ~TemporaryFolder() { std::filesystem::remove_all(path); }
-
-  const std::string path;
-};
 
 /// Every input also goes to a twin of the game without a window, which says what the screen should come to show.
 class Program : public testing::Test {
@@ -158,12 +147,16 @@ std::string withoutTheFont(const TemporaryFolder& fonts, const std::string& font
   return settings.append(configuration).append("'");
 }
 
+/// The game started without a display, under the settings for `env` given.
+std::string withoutADisplay(const std::string& settings) {
+  return "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR " + settings + ' ' + program + " 2>&1";
+}
+
 /// Without a display, the game says so first, whether or not it finds its font.
 TEST(ProgramWithoutADisplay, SaysSoInOneLineAndFails) {
   const TemporaryFolder fonts("no-display");
   for (const std::string& font : {std::string(), withoutTheFont(fonts, fonts.path)}) {
-    Process game("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER " + font + ' ' + program +
-                 " 2>&1");
+    Process game(withoutADisplay("-u SDL_VIDEODRIVER " + font));
     ASSERT_EQ(exitStatusOf(game), 1) << font;
     EXPECT_THAT(game.read(), testing::MatchesRegex("skyfist: cannot open a display[^\n]*\n")) << font;
   }
@@ -177,8 +170,7 @@ TEST(ProgramWithoutItsFont, SaysSoInOneLineAndFails) {
   std::ofstream(fonts.path + "/Play-Bold.otf") << "not a font\n";
   // The system's TrueType folder holds the same family in another file.
   for (const std::string& folder : {std::string("/usr/share/fonts/truetype"), fonts.path}) {
-    Process game("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR " + withoutTheFont(fonts, folder) +
-                 " SDL_VIDEODRIVER=dummy " + program + " 2>&1");
+    Process game(withoutADisplay(withoutTheFont(fonts, folder) + " SDL_VIDEODRIVER=dummy"));
     ASSERT_EQ(exitStatusOf(game), 1) << folder;
     EXPECT_THAT(game.read(), testing::MatchesRegex("skyfist: [^\n]*Play-Bold\\.otf[^\n]*fonts-play\n")) << folder;
   }
