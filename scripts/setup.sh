@@ -1,7 +1,7 @@
 # Shared by ./play and ./check: installs what is missing.
 
 game_packages=(g++ cmake ninja-build pkgconf libsdl2-dev libcairo2-dev fonts-play flite1-dev)
-developer_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy
+developer_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format clang-tidy
   xvfb xdotool libgl1-mesa-dri)
 
 fail() {
