@@ -9,8 +9,9 @@ execute_process(COMMAND "${REFUSED}" source "${CASES}" "${NAME}" "${source}" RES
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the source of ${NAME} could not be written: ${result}")
 endif()
+# With the other cases left out, what only they use lies unused, which is no refusal of this one's.
 execute_process(
-  COMMAND "${COMPILER}" "@${FLAGS}" -DSKYFIST_BAD_ROWS -fsyntax-only -fdiagnostics-color=never "${source}"
+  COMMAND "${COMPILER}" "@${FLAGS}" -DSKYFIST_BAD_ROWS -Wno-unused -fsyntax-only -fdiagnostics-color=never "${source}"
   OUTPUT_VARIABLE said ERROR_VARIABLE said RESULT_VARIABLE compiled)
 file(WRITE "${errors}" "${said}")
 if(NOT compiled MATCHES "^[0-9]+$")
