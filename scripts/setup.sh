@@ -1,7 +1,7 @@
 # Shared by ./play and ./check: installs what is missing.
 
 game_packages=(g++ cmake ninja-build pkgconf libsdl2-dev libcairo2-dev fonts-play flite1-dev)
-developer_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy
+developer_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format clang-tidy
   xvfb xdotool libgl1-mesa-dri)
 
 fail() {
@@ -9,9 +9,28 @@ fail() {
   exit 1
 }
 
+# Where the game finds its font file, or why it cannot, by the game's own search, built from its sources: it needs a
+# C++ compiler and the development files of the libraries that draw.
+font_libraries=(cairo cairo-ft freetype2 fontconfig pixman-1)
+find_the_font() {
+  local sources flags folder status=0
+  sources=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+  read -ra flags <<<"$(pkg-config --cflags --libs "${font_libraries[@]}")"
+  folder=$(mktemp -d)
+  if c++ -std=c++20 -I "$sources/src" "$sources/src/art/font.cpp" "$sources/tools/font/main.cpp" "${flags[@]}" \
+    -o "$folder/font" 2>"$folder/errors"; then
+    "$folder/font" || status=$?
+  else
+    status=$?
+    echo "font: the game's search for its font does not build here: $(head -n 1 "$folder/errors")" >&2
+  fi
+  rm -rf "$folder"
+  return "$status"
+}
+
 # Where there is no apt, all we can do is to say what is missing.
 name_missing_requirements() {
-  local missing=() name
+  local missing=() name font
   for name in c++ cmake ninja pkg-config; do
     command -v "$name" >/dev/null || missing+=("$name")
   done
@@ -20,7 +39,10 @@ name_missing_requirements() {
   done
   c++ -E -x c++ - <<<'#include <flite/flite.h>' >/dev/null 2>&1 || missing+=("Flite (development files)")
   # The game draws its letters from this one file of the font, and no other.
-  fc-list : file 2>/dev/null | grep -q '/Play-Bold\.otf:' || missing+=("the font Play, as the file Play-Bold.otf")
+  if command -v c++ >/dev/null && pkg-config --exists "${font_libraries[@]}" 2>/dev/null &&
+    ! font=$(find_the_font 2>&1 >/dev/null); then
+    missing+=("the font Play, as the file Play-Bold.otf (${font#font: })")
+  fi
   [ ${#missing[@]} -eq 0 ] || fail "$(printf 'Please install:\n' && printf '  %s\n' "${missing[@]}")"
 }
 

@@ -6,12 +6,14 @@
 #include FT_FREETYPE_H
 #include <pixman.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iomanip>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
@@ -53,35 +55,82 @@ std::vector<std::filesystem::path> usualFontFolders() {
   return folders;
 }
 
-/// The font's file in the folders that fontconfig lists, in its order, whichever file of the family it prefers; where
-/// the configuration lists none that holds it, in the usual folders of fonts and those below them.
-std::filesystem::path findFontFile() {
-  const std::unique_ptr<FcStrList, decltype(&FcStrListDone)> folders(FcConfigGetFontDirs(FcConfigGetCurrent()),
-                                                                     FcStrListDone);
-  std::error_code error;
-  while (const FcChar8* folder = folders ? FcStrListNext(folders.get()) : nullptr) {
-    std::filesystem::path path = std::filesystem::path(reinterpret_cast<const char*>(folder)) / fontFileName;
-    if (std::filesystem::is_regular_file(path, error)) return path;
+/// The folders that fontconfig lists, in its order, those below them among them.
+std::vector<std::filesystem::path> fontconfigFolders() {
+  std::vector<std::filesystem::path> folders;
+  const std::unique_ptr<FcStrList, decltype(&FcStrListDone)> listed(FcConfigGetFontDirs(FcConfigGetCurrent()),
+                                                                    FcStrListDone);
+  while (const FcChar8* folder = listed ? FcStrListNext(listed.get()) : nullptr) {
+    folders.emplace_back(reinterpret_cast<const char*>(folder));
   }
-  for (const std::filesystem::path& folder : usualFontFolders()) {
+  return folders;
+}
+
+/// The folders, in their order, without those below one before them.
+std::string named(const std::vector<std::filesystem::path>& folders) {
+  std::vector<std::filesystem::path> tops;
+  for (const std::filesystem::path& folder : folders) {
+    const auto holds = [&](const std::filesystem::path& top) {
+      return std::mismatch(top.begin(), top.end(), folder.begin(), folder.end()).first == top.end();
+    };
+    if (std::ranges::none_of(tops, holds)) tops.push_back(folder);
+  }
+  std::string text;
+  for (const std::filesystem::path& folder : tops) text.append(text.empty() ? "" : ", ").append(folder.string());
+  return text.empty() ? "no folder" : text;
+}
+
+/// A regular file that can be read: another entry of the name, such as a folder, a link to nothing or a file that
+/// only others may read, is no font file.
+bool opens(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error) && std::ifstream(path, std::ios::binary).is_open();
+}
+
+std::runtime_error notOpened(const std::filesystem::path& path) {
+  return fontError("the font file " + path.string() + " could not be opened");
+}
+
+/// The font's file in the folders that fontconfig lists, in its order, whichever file of the family it prefers; where
+/// the configuration lists none that holds it, in the usual folders of fonts and those below them. An entry of the
+/// name that cannot be opened is passed over for another, and named where there is none.
+std::filesystem::path findFontFile() {
+  const std::vector<std::filesystem::path> listed = fontconfigFolders();
+  std::optional<std::filesystem::path> unopened;
+  const auto found = [&](const std::filesystem::path& path) {
+    if (opens(path)) return true;
+    if (!unopened) unopened = path;
+    return false;
+  };
+  std::error_code error;
+  for (const std::filesystem::path& folder : listed) {
+    std::filesystem::path path = folder / fontFileName;
+    if (std::filesystem::exists(std::filesystem::symlink_status(path, error)) && found(path)) return path;
+  }
+  const std::vector<std::filesystem::path> usual = usualFontFolders();
+  for (const std::filesystem::path& folder : usual) {
     for (std::filesystem::recursive_directory_iterator
              file(folder, std::filesystem::directory_options::skip_permission_denied, error),
          end;
          !error && file != end; file.increment(error)) {
-      if (file->path().filename() == fontFileName && file->is_regular_file(error)) return file->path();
+      if (file->path().filename() == fontFileName && found(file->path())) return file->path();
     }
     error.clear();
   }
+  if (unopened) throw notOpened(*unopened);
+  std::vector<std::filesystem::path> everywhere = listed;
+  everywhere.insert(everywhere.end(), usual.begin(), usual.end());
   throw fontError("cannot find the font " + std::string(fontFileName) + " (" + std::string(fontFamily) + ' ' +
-                  std::string(fontStyle) + ") in the folders that fontconfig lists, nor in the usual folders of fonts");
+                  std::string(fontStyle) + ") in any of " + named(everywhere) + " or the folders below them");
 }
 
 /// The file's name, size and a digest of its bytes (FNV-1a, folded to 32 bits): another file of that name may draw
 /// other letters.
 std::string describe(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
+  if (!in.is_open()) throw notOpened(path);
   const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-  if (in.bad()) throw fontError("cannot read the font file " + path.string());
+  if (in.bad()) throw fontError("the font file " + path.string() + " could not be read");
   std::uint64_t hash = 14695981039346656037ULL;
   for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
   return std::string(fontFileName) + ' ' + std::to_string(bytes.size()) + " bytes " +
@@ -110,6 +159,7 @@ class LoadedFont {
 
     FT_Face face = nullptr;
     if (const FT_Error error = FT_New_Face(library, file_.c_str(), 0, &face); error != 0) {
+      if (error == FT_Err_Cannot_Open_Resource || error == FT_Err_Cannot_Open_Stream) throw notOpened(file_);
       throw fontError("the font file " + file_.string() + " is not a font that FreeType reads (error " +
                       std::to_string(error) + ")");
     }

@@ -21,9 +21,11 @@ inline constexpr std::string_view fontStyle = "Bold";
 /// Where to get it.
 inline constexpr std::string_view fontPackage = "fonts-play";
 
-/// The font file, found and loaded the first time that it is asked for, on any thread. Throws std::runtime_error, in
-/// one line that names the font and the package that holds it, when no folder holds it or it is not the font. A
-/// program that draws asks for it at its start, so that it never throws on a thread that paints.
+/// The font file, found and loaded the first time that it is asked for, on any thread. An entry of its name that
+/// cannot be opened, such as a folder, a link to nothing or a file that only others may read, is passed over for the
+/// next. Throws std::runtime_error, in one line that names the font and the package that holds it, when no folder holds
+/// it (naming where it was looked for), only such an entry (naming the first) or a file that is not the font. A program
+/// that draws asks for it at its start, so that it never throws on a thread that paints.
 const std::filesystem::path& fontFile();
 
 /// The face that letters are drawn with, from that file. It lives as long as the program.

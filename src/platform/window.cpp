@@ -45,8 +45,11 @@ bool usesGpu(SDL_Renderer* renderer) {
 
 }  // namespace
 
-Window::Window() : video_(startVideo()) {
+Display::Display() : video_(startVideo()) {
   if (!video_.running()) throw SdlError("cannot open a display");
+}
+
+Window::Window() {
   // Or an input method would take held keys for text.
   SDL_StopTextInput();
   // Or SDL would show the software renderer's frames through OpenGL.

@@ -8,6 +8,16 @@
 
 namespace platform {
 
+/// SDL's video, kept running for as long as any of these or a window is there.
+class Display {
+ public:
+  /// Throws if there is none.
+  Display();
+
+ private:
+  Subsystem video_;
+};
+
 /// The game's window: resizable, letterboxed, and drawn by the GPU if there is one.
 class Window {
  public:
@@ -22,7 +32,7 @@ class Window {
  private:
   void open(Uint32 rendererFlags);
 
-  Subsystem video_;
+  Display display_;
   Owned<SDL_Window> window_;
   Owned<SDL_Renderer> target_;
   std::unique_ptr<Renderer> renderer_;

@@ -10,6 +10,7 @@
 #include "driver/digests.h"
 #include "driver/driver.h"
 #include "support/picture.h"
+#include "support/stored_pictures.h"
 #include "support/text.h"
 
 namespace {
@@ -29,10 +30,7 @@ TEST(GoldenPictures, ShowWhatTheStoredDigestsSay) {
   std::ifstream script(path + ".scenario");
   ASSERT_TRUE(file && script) << "cannot read " << path << ".scenario and .shots";
   const ShotDigests stored = ShotDigests::read(file);
-  if (const auto otherwise = driver::drawnOtherwise(stored.drawnWith(), art::drawnWith())) {
-    GTEST_SKIP() << "The stored digests cannot hold these pictures, " << *otherwise
-                 << ". To look at the shots, run from the repository: " << lookAtTheShots;
-  }
+  if (const auto why = support::whyNotComparable(stored.drawnWith(), lookAtTheShots)) GTEST_SKIP() << *why;
 
   render::Compositor compositor;
   support::Picture picture;
@@ -128,24 +126,40 @@ TEST(ShotDigests, NameTheShotTheFirstTileAndTheTilesThatDifferAndReadBackAsWritt
   }
 }
 
-TEST(ShotDigests, NameEachThingThatTheyWereDrawnWithOtherwiseThanNow) {
-  const ShotDigests::DrawnWith now = art::drawnWith();
-  EXPECT_EQ(driver::drawnOtherwise(now, now), std::nullopt);
-  for (std::size_t at = 0; at < now.size(); ++at) {
-    const auto& [name, version] = now[at];
-    const std::string drawn = std::string("drawn with ").append(name).append(" ").append(version);
-    ShotDigests::DrawnWith stored = now;
-    stored[at].second = "9.9.9";
-    EXPECT_EQ(driver::drawnOtherwise(stored, now), drawn + " here, but 9.9.9 in the stored digests");
-    stored.erase(stored.begin() + static_cast<std::ptrdiff_t>(at));
-    EXPECT_EQ(driver::drawnOtherwise(stored, now), drawn + " here, but nothing in the stored digests");
-  }
-  ShotDigests::DrawnWith stored = now;
-  stored.emplace_back("shaper", "8.0");
-  stored.front().second = "other";
-  EXPECT_THAT(driver::drawnOtherwise(stored, now),
-              testing::Optional(testing::EndsWith(
-                  " here, but other in the stored digests; shaper nothing here, but 8.0 in the stored digests")));
+TEST(ShotDigests, NameEachThingThatTheyWereDrawnWithOtherwiseThanNowWithBothValues) {
+  using DrawnWith = ShotDigests::DrawnWith;
+  const DrawnWith stored{{"font", "Play-Bold.otf 171064 bytes 2cc7a3d7"},
+                         {"cairo", "1.16.0"},
+                         {"pixman", "0.42.2"},
+                         {"freetype", "2.12.1"}};
+  const auto with = [&](std::size_t at, std::string version) {
+    DrawnWith changed = stored;
+    changed[at].second = std::move(version);
+    return changed;
+  };
+  DrawnWith twoOthers = with(1, "1.18.0");
+  twoOthers[3].second = "2.13.2";
+  const DrawnWith withoutPixman{stored[0], stored[1], stored[3]};
+  DrawnWith withAShaper = stored;
+  withAShaper.emplace_back("shaper", "8.0");
+  const struct {
+    const char* what;
+    DrawnWith now;
+    std::optional<std::string> said;
+  } cases[] = {
+      {"the same", stored, std::nullopt},
+      {"the same in another order", {stored[3], stored[2], stored[1], stored[0]}, std::nullopt},
+      {"one other", with(1, "1.18.0"), "cairo: 1.18.0 here, 1.16.0 in the stored digests"},
+      {"two others", twoOthers,
+       "cairo: 1.18.0 here, 1.16.0 in the stored digests; freetype: 2.13.2 here, 2.12.1 in the stored digests"},
+      {"another font file", with(0, "Play-Bold.otf 170000 bytes 0a1b2c3d"),
+       "font: Play-Bold.otf 170000 bytes 0a1b2c3d here, Play-Bold.otf 171064 bytes 2cc7a3d7 in the stored digests"},
+      {"no font", with(0, "missing (cannot find the font)"),
+       "font: missing (cannot find the font) here, Play-Bold.otf 171064 bytes 2cc7a3d7 in the stored digests"},
+      {"one fewer", withoutPixman, "pixman: nothing here, 0.42.2 in the stored digests"},
+      {"one more", withAShaper, "shaper: 8.0 here, nothing in the stored digests"},
+  };
+  for (const auto& [what, now, said] : cases) EXPECT_EQ(driver::drawnOtherwise(stored, now), said) << what;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "art/font.h"
 #include "driver/digests.h"
 #include "gallery/sheets.h"
+#include "support/stored_pictures.h"
 #include "support/text.h"
 
 namespace {
@@ -61,10 +62,7 @@ TEST_P(GallerySheet, ShowsWhatTheStoredDigestsSay) {
   const std::string& name = GetParam();
   const std::string text = storedText();
   const std::string lookAt = "build/tools/gallery pictures build/gallery " + name;
-  if (const auto otherwise = driver::drawnOtherwise(storedDrawnWith(text), art::drawnWith())) {
-    GTEST_SKIP() << "The stored digests cannot hold this sheet, " << *otherwise
-                 << ". To look at it, run from the repository: " << lookAt;
-  }
+  if (const auto why = support::whyNotComparable(storedDrawnWith(text), lookAt)) GTEST_SKIP() << *why;
   const std::vector<gallery::SheetMaker> sheets = gallery::allSheets();
   const auto maker = std::ranges::find(sheets, name, &gallery::SheetMaker::name);
   ASSERT_NE(maker, sheets.end());

@@ -258,6 +258,30 @@ TEST(ComputerMelee, EveryPinHoldsTheOpponentFromTheFirstFrame) {
   }
 }
 
+// A cinematic holds back the rest of the move, but not the pin. The opponent was rising as it began, and a standing
+// opponent neither falls nor steers in a cinematic: held, it stays where it is after the first frame.
+TEST(ComputerMelee, EveryPinHoldsTheOpponentThroughACinematic) {
+  for (const CameraMode mode : {CameraMode::side1Cinematic, CameraMode::side2Cinematic}) {
+    for (const MeleeRow& row : meleeRows()) {
+      if (row.pin == "open") continue;  // The written tables leave the hold to the game.
+      const std::string at =
+          where(row, 0, right) + ": pin " + row.pin + ", camera mode " + std::to_string(static_cast<int>(mode));
+      Duel duel(Controller::computer, lookOf(support::moveState(row.index, row.source.where()).routine.character));
+      Fighter& foe = duel.foe();
+      duel.fight().special = mode;
+      foe.yspeed = -1;
+      duel.self().state = row.index;
+      duel.run();
+      const double firstY = foe.y;
+      duel.run(3);
+      // The hold on entry waits with the rest of the finisher's first fight frame.
+      const bool held = row.pin != "-" && row.pin != "entry";
+      EXPECT_EQ(foe.y == firstY, held) << at << ": the opponent went from y " << firstY << " to " << foe.y;
+      EXPECT_EQ(duel.fight().special, mode) << at << ": the cinematic ended";
+    }
+  }
+}
+
 TEST(ComputerMelee, EveryRowHoldsBackInACinematicWhatItsLayoutSays) {
   for (const MeleeRow& row : meleeRows()) {
     const std::string at = where(row, 0, right) + ", pace " + row.pace;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "moves/move_states.h"
 #include "support/play.h"
 
@@ -10,8 +12,11 @@ namespace {
 using testing::HasSubstr;
 
 TEST(Registry, TwoRowsOfDifferentTablesWithOneIndexAreNamedInEveryBuild) {
-  const std::vector<MoveState> rows{
-      {{21, "PlayerState_TavloAttack"}}, {{22, "PlayerState_TavloAttack2"}}, {{21, "PlayerState_PemricAttack"}}};
+  // Constants, as the game's rows are: some versions of clang, 14 among them, build a routine wrongly where its
+  // consteval constructor is called for a routine made at run time.
+  static constexpr std::array<Routine, 3> routines{
+      {{21, "PlayerState_TavloAttack"}, {22, "PlayerState_TavloAttack2"}, {21, "PlayerState_PemricAttack"}}};
+  const std::vector<MoveState> rows{{routines[0]}, {routines[1]}, {routines[2]}};
   try {
     indexByState(rows);
     FAIL() << "the clash went unnoticed";

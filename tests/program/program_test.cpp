@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "frontend/layout.h"
+#include "support/folder.h"
 #include "support/picture.h"
 #include "support/play.h"
 #include "support/process.h"
@@ -17,6 +18,7 @@ namespace {
 using namespace std::chrono_literals;
 using support::Picture;
 using support::Process;
+using support::TemporaryFolder;
 
 const std::string program = "'" SKYFIST_PROGRAM "'";
 
@@ -34,19 +36,6 @@ std::optional<int> exitStatusOf(Process& process) {
   eventually([&] { return process.exitStatus().has_value(); });
   return process.exitStatus();
 }
-
-class TemporaryFolder {
- public:
-  explicit TemporaryFolder(const std::string& purpose)
-      : path(testing::TempDir() + "skyfist-" + purpose + "-" + std::to_string(getpid())) {
-    std::filesystem::create_directory(path);
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  ~TemporaryFolder() { std::filesystem::remove_all(path); }
-
-  const std::string path;
-};
 
 /// Every input also goes to a twin of the game without a window, which says what the screen should come to show.
 class Program : public testing::Test {
@@ -144,29 +133,44 @@ TEST_F(Program, GoesFromTheMenuThroughAPickAFightAndAPauseToExit) {
   EXPECT_EQ(exitStatus(), 0);
 }
 
+/// The settings for `env`, before any other that it sets, under which no folder of fonts holds the game's font file:
+/// the usual folders of fonts are those of a home and of data folders that hold none, and fontconfig's the one given.
+/// The files that they need are kept in `fonts`.
+std::string withoutTheFont(const TemporaryFolder& fonts, const std::string& fontconfigFolder) {
+  const std::string configuration = fonts.path + "/fonts.conf";
+  const std::string empty = fonts.path + "/cache";
+  std::ofstream(configuration) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                               << "<fontconfig><dir>" << fontconfigFolder << "</dir><cachedir>" << empty
+                               << "</cachedir></fontconfig>\n";
+  std::string settings = "-u XDG_DATA_HOME HOME='";
+  settings.append(empty).append("' XDG_DATA_DIRS='").append(empty).append("' FONTCONFIG_FILE='");
+  return settings.append(configuration).append("'");
+}
+
+/// The game started without a display, under the settings for `env` given.
+std::string withoutADisplay(const std::string& settings) {
+  return "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR " + settings + ' ' + program + " 2>&1";
+}
+
+/// Without a display, the game says so first, whether or not it finds its font.
 TEST(ProgramWithoutADisplay, SaysSoInOneLineAndFails) {
-  Process game("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER " + program + " 2>&1");
-  ASSERT_EQ(exitStatusOf(game), 1);
-  EXPECT_THAT(game.read(), testing::MatchesRegex("skyfist: cannot open a display[^\n]*\n"));
+  const TemporaryFolder fonts("no-display");
+  for (const std::string& font : {std::string(), withoutTheFont(fonts, fonts.path)}) {
+    Process game(withoutADisplay("-u SDL_VIDEODRIVER " + font));
+    ASSERT_EQ(exitStatusOf(game), 1) << font;
+    EXPECT_THAT(game.read(), testing::MatchesRegex("skyfist: cannot open a display[^\n]*\n")) << font;
+  }
 }
 
 /// Started where no folder holds the game's font file, or where one holds a file of its name that is not a font, the
-/// program names the font and where to get it before it opens a window, rather than draw in another font.
+/// program names the font and where to get it before it opens a window, rather than draw in another font. SDL's
+/// driver that needs no display lets it get that far.
 TEST(ProgramWithoutItsFont, SaysSoInOneLineAndFails) {
   const TemporaryFolder fonts("fonts");
   std::ofstream(fonts.path + "/Play-Bold.otf") << "not a font\n";
-  // The system's TrueType folder holds the same family in another file. The usual folders of fonts are those of a
-  // home and of data folders that hold none.
+  // The system's TrueType folder holds the same family in another file.
   for (const std::string& folder : {std::string("/usr/share/fonts/truetype"), fonts.path}) {
-    const std::string configuration = fonts.path + "/fonts.conf";
-    std::ofstream(configuration)
-        << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
-        << "<fontconfig><dir>" << folder << "</dir><cachedir>" << fonts.path << "/cache</cachedir></fontconfig>\n";
-    const std::string empty = fonts.path + "/cache";
-    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER -u XDG_DATA_HOME";
-    command.append(" HOME='").append(empty).append("' XDG_DATA_DIRS='").append(empty);
-    command.append("' FONTCONFIG_FILE='").append(configuration).append("' ").append(program).append(" 2>&1");
-    Process game(command);
+    Process game(withoutADisplay(withoutTheFont(fonts, folder) + " SDL_VIDEODRIVER=dummy"));
     ASSERT_EQ(exitStatusOf(game), 1) << folder;
     EXPECT_THAT(game.read(), testing::MatchesRegex("skyfist: [^\n]*Play-Bold\\.otf[^\n]*fonts-play\n")) << folder;
   }

@@ -1,8 +1,9 @@
 // Every refusal that the rows' tables make as they compile, tried. A case is a bad row that must not compile, with the
 // message that it must be refused with, written once beside its twin one step inside the edge: EDGE(bad, good) is
-// where the two differ, and TWIN_ONLY(...) holds what only the twin has. The twins are built with the tests. The bad
-// rows are compiled by a test, with SKYFIST_BAD_ROWS defined, and the test of each case looks for its message among
-// the errors at its lines, from its CASE line to the next.
+// where the two differ, and TWIN_ONLY(...) holds what only the twin has. The twins are built with the tests. The test
+// of each case compiles its bad row alone, with SKYFIST_BAD_ROWS defined and every other case left out, and looks for
+// its message among the errors at its lines, from its CASE line to its closing brace; what lies between the cases is
+// shared by them all.
 #include "core/roster.h"
 #include "core/states.h"
 #include "core/states/shared_states.h"

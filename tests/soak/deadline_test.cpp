@@ -1,9 +1,11 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <optional>
+#include <stdexcept>
 #include <thread>
 
 #include "soak/run.h"
@@ -113,6 +115,15 @@ TEST(FrameDeadline, NamesAFrameThatWaitsOnlyAtTheWallClocksDeadline) {
 TEST(FrameDeadline, NeverNamesARunWhoseFramesGoOnEnding) {
   const Lane lane(Lane::KeepEnding{});
   EXPECT_FALSE(lane.watch({.processor = 20ms, .wall = 1s}, 300ms));
+}
+
+// Any other clock would time the run by some other thread's work, so a thread without a clock of its own refuses to
+// begin, and says why.
+TEST(FrameDeadline, RefusesARunWhoseThreadHasNoClockOfItsOwn) {
+  soak::Progress progress([](pthread_t, clockid_t*) { return ENOENT; });
+  EXPECT_THAT([&] { progress.begin(); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                  "the processor time of a run's thread cannot be read (No such file or directory)")));
 }
 
 }  // namespace

@@ -45,6 +45,14 @@ class Process {
     return text;
   }
 
+  /// Waits for it to end: its exit status, or -1 if a signal ended it.
+  int wait() {
+    if (int status = 0; !exitStatus_ && waitpid(id_, &status, 0) == id_) {
+      exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    return exitStatus_.value_or(-1);
+  }
+
   /// Empty while it runs; -1 if a signal ended it.
   std::optional<int> exitStatus() {
     if (int status = 0; !exitStatus_ && waitpid(id_, &status, WNOHANG) == id_) {

@@ -373,14 +373,14 @@ std::optional<std::string> drawnOtherwise(const ShotDigests::DrawnWith& stored, 
   const auto compare = [&](const std::string& name) {
     const std::string was = versionIn(stored, name);
     const std::string is = versionIn(now, name);
-    if (was != is) out << "; " << name << ' ' << is << " here, but " << was << " in the stored digests";
+    if (was != is) out << "; " << name << ": " << is << " here, " << was << " in the stored digests";
   };
   for (const auto& [name, version] : now) compare(name);
   for (const auto& [name, version] : stored) {
     if (std::ranges::find(now, name, &std::pair<std::string, std::string>::first) == now.end()) compare(name);
   }
   if (out.str().empty()) return std::nullopt;
-  return "drawn with " + out.str().substr(2);
+  return out.str().substr(2);
 }
 
 void writeScenarioShots(std::ostream& out, std::string_view scenarioFile, const ShotDigests& digests) {

@@ -104,8 +104,9 @@ class ShotDigests {
   std::vector<Shot> shots_;
 };
 
-/// Each thing that stored digests were drawn with otherwise than the pictures are drawn now, in one line, or nothing
-/// when all are the same: the two sets of pictures cannot be compared then.
+/// Each thing that stored digests were drawn with otherwise than the pictures are drawn now, by its name, with what
+/// it is now and what it was, such as "cairo: 1.18.0 here, 1.16.0 in the stored digests", in one line; or nothing
+/// when all are the same. The two sets of pictures cannot be compared where they differ.
 std::optional<std::string> drawnOtherwise(const ShotDigests::DrawnWith& stored, const ShotDigests::DrawnWith& now);
 
 /// A scenario's stored shots as `scenario --shots` writes them, with the scenario's file name in their heading.

@@ -135,7 +135,13 @@ Tally runAll(const std::vector<soak::Plan>& plans, const soak::Deadline& deadlin
   for (Lane& lane : lanes) {
     workers.emplace_back([&] {
       for (std::size_t index = next++; index < plans.size(); index = next++) {
-        lane.progress.begin();
+        try {
+          lane.progress.begin();
+        } catch (const std::runtime_error& error) {
+          // The other workers cannot be stopped, as at a hang.
+          std::cerr << "soak: " << error.what() << '\n';
+          std::_Exit(1);
+        }
         lane.plan = index;
         const soak::Outcome outcome = soak::run(plans[index], &lane.progress);
         lane.plan = Lane::idle;

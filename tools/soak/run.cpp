@@ -4,6 +4,8 @@
 
 #include <array>
 #include <span>
+#include <stdexcept>
+#include <system_error>
 
 #include "core/director.h"
 #include "core/states/shared_states.h"
@@ -184,19 +186,35 @@ class Run {
       if (oneIn(6 * calm)) pressKey(menuKeys);
       for (Player& player : players_) act(player);
       if (oneIn(400)) pressKey(debugKeys);
-      if (oneIn(12))
-        press(oneIn(2) ? "pointer" : "touch " + between(0, 2), ' ' + between(0, 1279) + ' ' + between(0, 719));
+      if (oneIn(12)) {
+        const std::string y = ' ' + between(0, 719);
+        const std::string x = ' ' + between(0, 1279);
+        const std::string device = oneIn(2) ? "pointer" : "touch " + between(0, 2);
+        press(device, x + y);
+      }
       usePads(calm);
       step();
     }
   }
 
   void usePads(int calm) {
-    if (oneIn(300)) command(anyPad() + (oneIn(4) ? " connect" : " disconnect"));
-    if (oneIn(2 * calm)) press(anyPad(), ' ' + pick(driver::padButtonNames));
-    if (oneIn(20)) command(anyPad() + " stick " + between(-1, 1) + ' ' + between(-1, 1));
+    if (oneIn(300)) {
+      const char* change = oneIn(4) ? " connect" : " disconnect";
+      command(anyPad() + change);
+    }
+    if (oneIn(2 * calm)) {
+      const std::string button = pick(driver::padButtonNames);
+      press(anyPad(), ' ' + button);
+    }
+    if (oneIn(20)) {
+      const std::string y = between(-1, 1);
+      const std::string x = between(-1, 1);
+      command(anyPad() + " stick " + x + ' ' + y);
+    }
   }
 
+  // Each of these draws from the one series: one draw among the arguments of a call at most, since compilers work
+  // those out in orders of their own.
   bool oneIn(int odds) { return random_.integer(1, odds) == 1; }
   std::string between(int low, int high) { return std::to_string(random_.integer(low, high)); }
   std::string pick(Names names) { return std::string(names[random_.integer(0, static_cast<int>(names.size()) - 1)]); }
@@ -283,7 +301,12 @@ std::optional<std::int64_t> nanoseconds(clockid_t clock) {
 }  // namespace
 
 void Progress::begin() {
-  if (clockid_t own{}; pthread_getcpuclockid(pthread_self(), &own) == 0) processorClock_ = own;
+  clockid_t own{};
+  if (const int error = lookup_(pthread_self(), &own); error != 0) {
+    throw std::runtime_error("the processor time of a run's thread cannot be read (" +
+                             std::generic_category().message(error) + "), so its frames cannot be timed");
+  }
+  processorClock_ = own;
   ended(0);
 }
 

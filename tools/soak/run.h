@@ -1,5 +1,7 @@
 #pragma once
 
+#include <pthread.h>
+
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -67,7 +69,13 @@ class Progress {
     bool waiting = false;  ///< Past the deadline of the wall clock only.
   };
 
-  /// On the thread that plays the run, as the run begins.
+  /// Finds the clock of a thread's processor time, as pthread_getcpuclockid does: 0, or the number of the error.
+  using ClockLookup = int (*)(pthread_t, clockid_t*);
+
+  explicit Progress(ClockLookup lookup = pthread_getcpuclockid) : lookup_(lookup) {}
+
+  /// On the thread that plays the run, as the run begins. Throws std::runtime_error if that thread's clock cannot be
+  /// had, for no other clock would time its frames.
   void begin();
   /// On that thread, as each frame ends.
   void ended(long long frame);
@@ -77,6 +85,7 @@ class Progress {
  private:
   using Clock = std::chrono::steady_clock;
 
+  ClockLookup lookup_;
   std::atomic<long long> frames_ = 0;
   /// The clock of the processor time of the thread that plays the run, which another thread can read.
   std::atomic<clockid_t> processorClock_ = CLOCK_THREAD_CPUTIME_ID;

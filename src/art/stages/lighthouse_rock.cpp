@@ -101,7 +101,9 @@ void headland(cairo_t* cr) {
   Scatter scatter(2);
   for (const double x : steps(-170, 150, 34)) {
     const Vec2 foot{x + scatter.within(10), 68};
-    boulder(cr, foot, scatter.between(7, 16), hazed(stone, stone.body, 0.4), scatter.seed());
+    const int boulderSeed = scatter.seed();
+    const double size = scatter.between(7, 16);
+    boulder(cr, foot, size, hazed(stone, stone.body, 0.4), boulderSeed);
     lens(cr, foot + Vec2{-30, 2}, foot + Vec2{30, 2}, scatter.between(3, 6));
     fill(cr, foam.withAlpha(0.75));
   }

@@ -44,7 +44,9 @@ void lightning(cairo_t* cr, Vec2 from, Vec2 to, int seed) {
   strokeGlowing(cr, flash, 1.8);
   Scatter scatter(seed);
   for (std::size_t fork = 3; fork + 4 < bolt.size(); fork += 5) {
-    polyline(cr, jagged({bolt[fork], bolt[fork] + scatter.inside({-56, 24, 56, 60})}, 10, 5, scatter.seed()));
+    const int forkSeed = scatter.seed();
+    const Vec2 reach = scatter.inside({-56, 24, 56, 60});
+    polyline(cr, jagged({bolt[fork], bolt[fork] + reach}, 10, 5, forkSeed));
   }
   strokeGlowing(cr, flash.withAlpha(0.7), 0.7);
 }

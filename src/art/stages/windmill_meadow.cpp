@@ -118,7 +118,11 @@ void fence(cairo_t* cr) {
   Scatter scatter(3);
   for (const double x : steps(scene.left, scene.right, 46)) {
     if (x > 930 && x < 1010) continue;  // The lane to the mill.
-    for (const double y : {718.0, 727.0}) line(cr, {x, y + scatter.within(1.5)}, {x + 46, y + scatter.within(1.5)});
+    for (const double y : {718.0, 727.0}) {
+      const double rightSag = scatter.within(1.5);
+      const double leftSag = scatter.within(1.5);
+      line(cr, {x, y + leftSag}, {x + 46, y + rightSag});
+    }
     stroke(cr, timber.body, 2.4);
     for (const double post : {x, x + 46}) prism(cr, {post - 2.5, 712, post + 2.5, floorBack + 3}, 2, timber);
   }
@@ -162,7 +166,11 @@ void oldTree(cairo_t* cr, int seed) {
   }
   ellipse(cr, {-40, -120.0 - seed * 0.6}, 9, 15);
   fillOutlined(cr, mix(wood.shade, ink, 0.4), 3, wood.light);
-  for (const double x : {-70.0, -12.0}) vine(cr, {x, -400}, scatter.between(130, 210), crown, scatter.seed());
+  for (const double x : {-70.0, -12.0}) {
+    const int vineSeed = scatter.seed();
+    const double length = scatter.between(130, 210);
+    vine(cr, {x, -400}, length, crown, vineSeed);
+  }
   canopy(cr, {-310, -540, 30, -400}, 48, crown, seed);
   canopy(cr, {50, -540, 170, -470}, 38, crown, seed + 1);
   canopy(cr, {-300, -20, -70, -8}, 28, crown, seed + 2);

@@ -82,7 +82,9 @@ void cloudBank(cairo_t* cr, double y, double height, const Tones& tones, int see
     for (const double x : steps(scene.left - height, scene.right + height, height * 3.1)) {
       const double rise = height * size * scatter.between(0.6, 1.25);
       const Vec2 foot{x + scatter.within(height) + height * 3 * size, y};
-      billow(cr, foot, {height * scatter.between(1.4, 2.3), rise}, tones, scatter.seed());
+      const int billowSeed = scatter.seed();
+      const double width = height * scatter.between(1.4, 2.3);
+      billow(cr, foot, {width, rise}, tones, billowSeed);
     }
   }
   rectangle(cr, {scene.left, y - 0.5, scene.right, y + 90});

@@ -202,7 +202,9 @@ void island(cairo_t* cr, const Tones& rock, const Tones& turf, int seed) {
   crag(cr, {{-100, 0}, {100, 0}, {86, 28}, right, {34, 38}, {4, 66}, {-32, 40}, left, {-88, 26}}, 15, rock, seed + 1);
   for (const Vec2 chip : {left + Vec2{-10, 18}, right + Vec2{6, 22}, keel + Vec2{22, 4}}) {
     const Placed upturned(cr, chip, Vec2{1, -1.5});
-    boulder(cr, {}, scatter.between(3, 7), rock, scatter.seed());
+    const int chipSeed = scatter.seed();
+    const double size = scatter.between(3, 7);
+    boulder(cr, {}, size, rock, chipSeed);
   }
   for (const double x : steps(-84, 90, 21)) {
     lens(cr, {x, 0}, {x + scatter.within(3), scatter.between(12, 42)}, 2.4);

@@ -25,7 +25,8 @@ constexpr Colour toneAt(const Tones& tones, double lit) {
   return lit < 0 ? mix(tones.body, tones.shade, -lit) : mix(tones.body, tones.light, lit);
 }
 
-/// A series of numbers that is the same in every run.
+/// A series of numbers that is the same in every run. Every draw moves the series on, so draw no more than once among
+/// the arguments of one call or the operands of one operator: compilers work those out in orders of their own.
 class Scatter {
  public:
   explicit Scatter(int seed) : seed_(seed) {}
