@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cstdint>
 #include <iostream>
+#include <memory>
+#include <set>
 #include <thread>
 #include <utility>
 
@@ -27,6 +29,7 @@ class StandardSystem : public AudioSystem {
     if (device != 0) SDL_PauseAudioDevice(device, 0);
     return device;
   }
+  void pause(SDL_AudioDeviceID device) override { SDL_PauseAudioDevice(device, 1); }
   void close(SDL_AudioDeviceID device) override { SDL_CloseAudioDevice(device); }
 
   Time now() const override { return std::chrono::steady_clock::now(); }
@@ -57,6 +60,37 @@ class Backoff {
   std::chrono::milliseconds wait_ = 0ms;
 };
 
+/// The devices that are closing, each on a thread of its own, so that a close that never returns holds up neither the
+/// next device nor the game's end. The threads share it, so it outlasts the mixer.
+class Closes : public std::enable_shared_from_this<Closes> {
+ public:
+  void start(AudioSystem& system, SDL_AudioDeviceID device) {
+    {
+      const std::scoped_lock lock(lock_);
+      ++closing_;
+    }
+    std::thread([self = shared_from_this(), &system, device] {
+      system.close(device);
+      {
+        const std::scoped_lock lock(self->lock_);
+        --self->closing_;
+      }
+      self->closed_.notify_all();
+    }).detach();
+  }
+
+  /// Whether every close has returned within `longest`.
+  bool awaitAll(std::chrono::milliseconds longest) {
+    std::unique_lock lock(lock_);
+    return closed_.wait_for(lock, longest, [this] { return closing_ == 0; });
+  }
+
+ private:
+  std::mutex lock_;
+  std::condition_variable closed_;
+  int closing_ = 0;
+};
+
 }  // namespace
 
 AudioSystem& AudioSystem::standard() {
@@ -76,7 +110,13 @@ class Mixer::Output {
     open();
     keeper_ = std::thread([this] { keep(); });
   }
-  ~Output() {
+  ~Output() { end(); }
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
+
+  /// Stops the keeper and closes the device. Whether every device has closed in time.
+  bool end() {
+    if (!keeper_.joinable()) return closedInTime_;
     SDL_DelEventWatch(watch, this);
     {
       const std::scoped_lock lock(keeperLock_);
@@ -84,10 +124,10 @@ class Mixer::Output {
     }
     wake_.notify_one();
     keeper_.join();
-    close();
+    letGo();
+    closedInTime_ = closes_->awaitAll(longestClose);
+    return closedInTime_;
   }
-  Output(const Output&) = delete;
-  Output& operator=(const Output&) = delete;
 
   void apply(std::span<const engine::SoundCommand> commands) {
     const bool heard = device_.load() != 0;
@@ -118,15 +158,16 @@ class Mixer::Output {
     }
   }
 
-  /// On any thread that sends an event. It only takes note. SDL tells of the loss of the devices that it has opened
-  /// alone, and the one that is lost may be one that the keeper has yet to take note of.
+  /// On any thread that sends an event. It only takes note, of every output device that SDL says is lost: SDL tells
+  /// of the devices that it has not opened too, with the number 0, and the one that is lost may be one that the
+  /// keeper has yet to take note of.
   static int watch(void* output, SDL_Event* event) {
     auto& self = *static_cast<Output*>(output);
     const SDL_AudioDeviceEvent& device = event->adevice;
     if ((event->type == SDL_AUDIODEVICEREMOVED || event->type == SDL_AUDIODEVICEADDED) && device.iscapture == 0) {
       {
         const std::scoped_lock lock(self.keeperLock_);
-        if (event->type == SDL_AUDIODEVICEREMOVED) self.lost_ = device.which;
+        if (event->type == SDL_AUDIODEVICEREMOVED && device.which != 0) self.lost_.insert(device.which);
         self.added_ = self.added_ || event->type == SDL_AUDIODEVICEADDED;
       }
       self.wake_.notify_one();
@@ -143,25 +184,28 @@ class Mixer::Output {
     std::optional<AudioSystem::Time> nextTry;
     std::unique_lock lock(keeperLock_);
     while (true) {
-      system_.waitUntil(lock, wake_, nextTry, [this] { return finished_ || lost_ != 0 || playedLong_ || added_; });
+      system_.waitUntil(lock, wake_, nextTry, [this] { return finished_ || !lost_.empty() || playedLong_ || added_; });
       if (finished_) return;
+      const SDL_AudioDeviceID device = device_;
+      const bool lost = std::exchange(lost_, {}).contains(device) && device != 0;
+      // A lost device is asked for samples all the same until it is paused: what it plays while none is open is not
+      // heard.
       bool playsAgain = false;
-      if (std::exchange(playedLong_, false)) {
+      if (std::exchange(playedLong_, false) && device != 0) {
         backoff.reset();
         playsAgain = std::exchange(retrying, false);
       }
-      const bool lost = std::exchange(lost_, 0) == device_ && device_ != 0;
       bool retries = false;
       if (lost) {
         retries = !std::exchange(retrying, true);
         nextTry = system_.now() + backoff.next();
       }
       const bool due =
-          (std::exchange(added_, false) || (nextTry && system_.now() >= *nextTry)) && (lost || device_ == 0);
+          (std::exchange(added_, false) || (nextTry && system_.now() >= *nextTry)) && (lost || device == 0);
       lock.unlock();
       if (playsAgain) system_.say("the sound plays again");
       if (retries) system_.say("the sound device was lost; trying again to open one");
-      if (lost) close();
+      if (lost) letGo();
       if (due) {
         nextTry.reset();
         reopen();
@@ -197,8 +241,12 @@ class Mixer::Output {
     awaits_ = device == 0;
   }
 
-  void close() {
-    if (const SDL_AudioDeviceID device = device_.exchange(0); device != 0) system_.close(device);
+  /// Stops the device at once, so that only the next one takes the mix, and leaves its close to a thread of its own.
+  void letGo() {
+    if (const SDL_AudioDeviceID device = device_.exchange(0); device != 0) {
+      system_.pause(device);
+      closes_->start(system_, device);
+    }
   }
 
   AudioSystem& system_;
@@ -210,11 +258,13 @@ class Mixer::Output {
   std::atomic<bool> awaits_ = false;
   /// How many frames the device has played since it opened.
   std::atomic<std::uint64_t> framesPlayed_ = 0;
+  std::shared_ptr<Closes> closes_ = std::make_shared<Closes>();
+  bool closedInTime_ = true;
 
   std::mutex keeperLock_;
   std::condition_variable wake_;
-  /// The device that SDL last said is lost, 0 for none.
-  SDL_AudioDeviceID lost_ = 0;
+  /// The devices that SDL has said are lost since the keeper last looked.
+  std::set<SDL_AudioDeviceID> lost_;
   bool added_ = false;
   bool playedLong_ = false;
   bool finished_ = false;
@@ -225,7 +275,9 @@ Mixer::Mixer(AudioSystem& system) {
   if (audio_.running()) output_ = std::make_unique<Output>(system);
 }
 
-Mixer::~Mixer() = default;
+Mixer::~Mixer() {
+  if (output_ && !output_->end()) audio_.leaveRunning();
+}
 
 void Mixer::apply(std::span<const engine::SoundCommand> commands) {
   if (output_) output_->apply(commands);

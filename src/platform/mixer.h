@@ -24,6 +24,9 @@ class AudioSystem {
 
   /// Opens the default device as `wanted` says, and starts it. 0 where none opens.
   virtual SDL_AudioDeviceID open(const SDL_AudioSpec& wanted) = 0;
+  /// Stops the device's calls for samples. It waits at most for the call under way.
+  virtual void pause(SDL_AudioDeviceID device) = 0;
+  /// The close of a lost device may never return: the mixer closes each on a thread of its own.
   virtual void close(SDL_AudioDeviceID device) = 0;
 
   virtual Time now() const = 0;
@@ -41,7 +44,7 @@ class AudioSystem {
 /// Plays what the game asks for. It mixes the bank's samples in floats and rounds only their sum to the device's 16
 /// bits. With no audio device it stays silent. When its device is lost it opens the default device again, or else the
 /// next device to be added, and the sounds go on where they were, faded in. A device that is lost again and again is
-/// tried less and less often.
+/// tried less and less often. Neither the game nor the mixer ever waits for long on a lost device.
 class Mixer {
  public:
   /// How long a device must play for the next loss to be tried again at once, and for the mixer to say that the sound
@@ -51,6 +54,9 @@ class Mixer {
   /// doubling up to eight seconds.
   static constexpr std::chrono::milliseconds firstWait{500};
   static constexpr std::chrono::seconds longestWait{8};
+  /// How long the mixer's end waits for its devices to close. A close that has not returned by then is left to run
+  /// on, and SDL's sound with it.
+  static constexpr std::chrono::milliseconds longestClose{250};
 
   explicit Mixer(AudioSystem& system = AudioSystem::standard());
   ~Mixer();

@@ -36,6 +36,9 @@ class Subsystem {
   }
 
   bool running() const { return running_; }
+  /// Leaves it running for good: for an audio device whose close has not returned, which the subsystem's end would
+  /// wait for as well.
+  void leaveRunning() { running_ = false; }
 
  private:
   Uint32 flag_;

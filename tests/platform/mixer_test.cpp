@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -121,9 +122,9 @@ std::size_t pagesInMemory(const engine::Sound& sound) {
 }
 
 /// SDL hands it to the mixer's watch before it returns.
-void sendDeviceEvent(Uint32 type, Uint32 device) {
+void sendDeviceEvent(Uint32 type, Uint32 device, bool capture = false) {
   SDL_Event event{};
-  event.adevice = {.type = type, .which = device};
+  event.adevice = {.type = type, .which = device, .iscapture = static_cast<Uint8>(capture)};
   ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
 }
 
@@ -180,12 +181,13 @@ class MixerTest : public testing::Test {
     sendDeviceEvent(SDL_AUDIODEVICEADDED, 0);
   }
 
-  /// Hands the mixer empty frames until the recording holds as many samples, and returns them. The recording before
-  /// it, whose device should have been closed, must not go on for long. With no device at all, it gives up after
-  /// 30,000 frames of a millisecond or more, so that a mixer that never opens one fails rather than hangs.
+  /// Hands the mixer empty frames until the recording holds as many samples and the lost device has closed, which
+  /// writes out the last of its recording, and returns them. The recording before it must not go on for long. With no
+  /// device at all, it gives up after 30,000 frames of a millisecond or more, so that a mixer that never opens one
+  /// fails rather than hangs.
   Samples awaitRecording(std::size_t samples) {
     const std::size_t earlier = sizeOf(earlierPath());
-    for (int frame = 0; sizeOf(recording_) < samples; ++frame) {
+    for (int frame = 0; sizeOf(recording_) < samples || isOpenHere(earlierPath()); ++frame) {
       if (sizeOf(earlierPath()) > earlier + 10'000 * samplesPerMillisecond) {
         ADD_FAILURE() << "the lost device plays on";
         return {};
@@ -212,6 +214,15 @@ class MixerTest : public testing::Test {
     std::error_code error;
     const std::uintmax_t bytes = std::filesystem::file_size(recording, error);
     return error ? 0 : bytes / 2;
+  }
+  /// Whether this process holds the file open: a device writes the last of its recording as it closes.
+  static bool isOpenHere(const std::filesystem::path& recording) {
+    const std::filesystem::path file = std::filesystem::absolute(recording);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+      if (std::filesystem::read_symlink(entry.path(), error) == file) return true;
+    }
+    return false;
   }
   static Samples recordingOf(const std::filesystem::path& recording) {
     Samples all(sizeOf(recording));
@@ -557,28 +568,50 @@ TEST_F(MixerTest, WithNoDeviceToOpenItIsSilentUntilOneIsAdded) {
 }
 
 /// In the place of the system: devices that open or not as the test says and play only as it takes their samples, a
-/// clock that moves only as the test steps it, and the lines that the mixer says.
+/// clock that moves only as the test steps it, and the lines that the mixer says. The test may hold the mixer inside
+/// one of its calls, as a busy machine or a sound server might.
 class StandInSystem : public platform::AudioSystem {
  public:
+  enum class Call { none, open, say, pause, close };
+
+  ~StandInSystem() override { awaitTheCloses(); }
+
   SDL_AudioDeviceID open(const SDL_AudioSpec& wanted) override {
     SDL_AudioDeviceID device = 0;
     {
       const std::scoped_lock lock(lock_);
       opened_.push_back(millisecondsNow());
-      EXPECT_EQ(device_, 0U) << "a device opens while another is open";
+      EXPECT_EQ(playing(), 0U) << "a device opens while another plays";
       // So that a mixer that tries again and again at once fails rather than hangs.
       if (!opens_ || opened_.size() > 100) return 0;
-      wanted_ = wanted;
-      device = device_ = nextDevice_++;
+      device = nextDevice_++;
+      devices_[device] = {.wanted = wanted};
     }
     // Told before the mixer knows the device's number.
     if (losesDevicesAsTheyOpen_) sendDeviceEvent(SDL_AUDIODEVICEREMOVED, device);
+    holdIf(Call::open);
     return device;
   }
-  void close(SDL_AudioDeviceID device) override {
+  void pause(SDL_AudioDeviceID device) override {
+    holdIf(Call::pause);
     const std::scoped_lock lock(lock_);
-    EXPECT_EQ(device, device_) << "only the open device is closed";
-    device_ = 0;
+    ASSERT_TRUE(devices_.contains(device)) << "only an open device is paused";
+    devices_[device].paused = true;
+  }
+  void close(SDL_AudioDeviceID device) override {
+    {
+      const std::scoped_lock lock(lock_);
+      ++closing_;
+      EXPECT_TRUE(devices_.contains(device)) << "only an open device is closed";
+      EXPECT_TRUE(devices_[device].paused) << "a device is paused before it is closed";
+    }
+    holdIf(Call::close);
+    {
+      const std::scoped_lock lock(lock_);
+      devices_.erase(device);
+      --closing_;
+    }
+    changed_.notify_all();
   }
 
   Time now() const override { return now_; }
@@ -588,7 +621,7 @@ class StandInSystem : public platform::AudioSystem {
       const std::scoped_lock registering(lock_);
       keeperLock_ = lock.mutex();
     }
-    registered_.notify_all();
+    changed_.notify_all();
     // A keeper that waits again and again for a time that has come would hang the test.
     if (time && now_.load() >= *time && ++wakesWhenDue_ == 1000) ADD_FAILURE() << "the keeper spins";
     waiting_ = Waiting{.wake = &wake, .time = time, .woken = &woken};
@@ -598,8 +631,11 @@ class StandInSystem : public platform::AudioSystem {
   }
 
   void say(std::string_view line) override {
-    const std::scoped_lock lock(lock_);
-    said_.emplace_back(line);
+    {
+      const std::scoped_lock lock(lock_);
+      said_.emplace_back(line);
+    }
+    holdIf(Call::say);
   }
 
   /// Returns once the mixer's keeper waits with nothing to do before a time that has not come.
@@ -616,19 +652,57 @@ class StandInSystem : public platform::AudioSystem {
     settle();
   }
 
-  /// The open device, 0 for none.
-  SDL_AudioDeviceID device() {
+  /// The next call of the mixer's of this kind waits inside until it is let go: a pause before it pauses, the others
+  /// once they have done what they do.
+  void hold(Call call) {
     const std::scoped_lock lock(lock_);
-    return device_;
+    held_ = call;
   }
-  /// Takes what the open device plays next.
-  Samples play(std::chrono::milliseconds time) {
-    SDL_AudioSpec device;
+  /// Returns once the mixer is held inside the call, for ten seconds at most.
+  void awaitHeld() {
+    std::unique_lock lock(lock_);
+    ASSERT_TRUE(changed_.wait_for(lock, std::chrono::seconds(10), [this] { return inside_ != Call::none; }))
+        << "the mixer never made the call that is held";
+  }
+  void letGo() {
     {
       const std::scoped_lock lock(lock_);
-      device = wanted_;
+      held_ = Call::none;
     }
-    return pull(device, static_cast<std::size_t>(time.count()) * samplesPerMillisecond);
+    changed_.notify_all();
+  }
+  /// Whether a close is under way.
+  bool closing() {
+    const std::scoped_lock lock(lock_);
+    return closing_ > 0;
+  }
+  /// Returns once every close has returned: the mixer closes its devices on threads of their own.
+  void awaitTheCloses() {
+    std::unique_lock lock(lock_);
+    changed_.wait(lock, [this] { return closing_ == 0; });
+  }
+
+  /// The device that plays, 0 for none.
+  SDL_AudioDeviceID device() {
+    const std::scoped_lock lock(lock_);
+    return playing();
+  }
+  /// Takes what the device plays next, the one that plays unless another is named. A paused device plays silence,
+  /// and asks for no samples.
+  Samples play(std::chrono::milliseconds time, SDL_AudioDeviceID device = 0) {
+    const std::size_t samples = static_cast<std::size_t>(time.count()) * samplesPerMillisecond;
+    SDL_AudioSpec wanted;
+    {
+      const std::scoped_lock lock(lock_);
+      if (device == 0) device = playing();
+      if (!devices_.contains(device)) {
+        ADD_FAILURE() << "device " << device << " is not open";
+        return Samples(samples);
+      }
+      if (devices_[device].paused) return Samples(samples);
+      wanted = devices_[device].wanted;
+    }
+    return pull(wanted, samples);
   }
   /// The same frames in the same buffers that a device takes.
   template <class Fill>
@@ -669,15 +743,33 @@ class StandInSystem : public platform::AudioSystem {
     std::optional<Time> time;
     const std::function<bool()>* woken;
   };
+  struct Device {
+    SDL_AudioSpec wanted;
+    bool paused = false;
+  };
 
   int millisecondsNow() const {
     return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now_.load() - Time()).count());
+  }
+  /// Under the lock: the newest device that is open and not paused.
+  SDL_AudioDeviceID playing() const {
+    const auto found = std::ranges::find_if(devices_.rbegin(), devices_.rend(),
+                                            [](const auto& device) { return !device.second.paused; });
+    return found == devices_.rend() ? 0 : found->first;
+  }
+  void holdIf(Call call) {
+    std::unique_lock lock(lock_);
+    if (held_ != call) return;
+    inside_ = call;
+    changed_.notify_all();
+    changed_.wait(lock, [this, call] { return held_ != call; });
+    inside_ = Call::none;
   }
   /// Under the keeper's lock.
   bool isDue() const { return waiting_->time && now_.load() >= *waiting_->time; }
   std::unique_lock<std::mutex> lockTheKeeper() {
     std::unique_lock lock(lock_);
-    registered_.wait(lock, [this] { return keeperLock_ != nullptr; });
+    changed_.wait(lock, [this] { return keeperLock_ != nullptr; });
     std::mutex& keeper = *keeperLock_;
     lock.unlock();
     return std::unique_lock(keeper);
@@ -686,13 +778,15 @@ class StandInSystem : public platform::AudioSystem {
   std::atomic<Time> now_{Time()};
 
   std::mutex lock_;
-  std::condition_variable registered_;
+  std::condition_variable changed_;
   std::mutex* keeperLock_ = nullptr;
   bool opens_ = true;
   bool losesDevicesAsTheyOpen_ = false;
   SDL_AudioDeviceID nextDevice_ = 2;
-  SDL_AudioDeviceID device_ = 0;
-  SDL_AudioSpec wanted_{};
+  std::map<SDL_AudioDeviceID, Device> devices_;
+  int closing_ = 0;
+  Call held_ = Call::none;
+  Call inside_ = Call::none;
   std::vector<int> opened_;
   std::vector<std::string> said_;
 
@@ -714,6 +808,8 @@ class MixerOnStandIns : public testing::Test {
     startAgain();
   }
   ~MixerOnStandIns() override {
+    // A test that has failed may leave the mixer held inside a call.
+    system_->letGo();
     mixer_.reset();
     unsetenv("SDL_AUDIODRIVER");
   }
@@ -747,6 +843,7 @@ class MixerOnStandIns : public testing::Test {
 
   StandInSystem& system() { return *system_; }
   platform::Mixer& mixer() { return *mixer_; }
+  void endTheMixer() { mixer_.reset(); }
 
   engine::Audio audio;
 
@@ -825,13 +922,32 @@ TEST_F(MixerOnStandIns, TheFirstDeviceSaysNothingAsItPlays) {
   EXPECT_TRUE(system().said().empty());
 }
 
-TEST_F(MixerOnStandIns, AfterAReopenTheSoundGoesOnWhereItWasRisingFromSilenceOverTenMilliseconds) {
-  // A mix of its own, given the same commands at the same points between samples, but never lost.
-  platform::Mix unbroken;
+/// The music and a loud loop, handed to the mixer and to a mix of its own that is never lost.
+void playTheLoops(engine::Audio& audio, platform::Mixer& mixer, platform::Mix& unbroken) {
   audio.play(core::soundMusic1, 1, Playback::looped);
   audio.play(neverQuiet, 1, Playback::looped);
-  mixer().apply(audio.commands());
+  mixer.apply(audio.commands());
   unbroken.apply(audio.commands());
+}
+
+/// The samples heard after a reopen that are not those of the unbroken mix from `from` on, risen from silence over the
+/// fade in, each within a step.
+std::vector<std::string> unlikeTheUnbroken(const Samples& after, const Samples& unbroken, std::size_t from) {
+  std::vector<std::string> unlike;
+  for (std::size_t at = 0; at < after.size(); ++at) {
+    const std::size_t frame = at / sound::channelCount;
+    const double rise = std::min(1.0, static_cast<double>(frame) / platform::Mix::fadeInFrames);
+    const int sample = unbroken[from + at];
+    if (std::abs(after[at] - rise * sample) > 1) {
+      unlike.push_back(std::to_string(at) + ": " + std::to_string(after[at]) + " for " + std::to_string(sample));
+    }
+  }
+  return unlike;
+}
+
+TEST_F(MixerOnStandIns, AfterAReopenTheSoundGoesOnWhereItWasRisingFromSilenceOverTenMilliseconds) {
+  platform::Mix unbroken;
+  playTheLoops(audio, mixer(), unbroken);
   const Samples before = system().play(std::chrono::milliseconds(100));
   loseTheDevice();
   const Samples after = system().play(std::chrono::milliseconds(30));
@@ -840,17 +956,117 @@ TEST_F(MixerOnStandIns, AfterAReopenTheSoundGoesOnWhereItWasRisingFromSilenceOve
 
   ASSERT_EQ(system().opened().size(), 2U);
   EXPECT_TRUE(std::ranges::equal(before, std::span(expected).first(before.size())));
-  std::vector<std::string> unlike;
-  for (std::size_t at = 0; at < after.size(); ++at) {
-    const std::size_t frame = at / sound::channelCount;
-    const double rise = std::min(1.0, static_cast<double>(frame) / platform::Mix::fadeInFrames);
-    const int sample = expected[before.size() + at];
-    if (std::abs(after[at] - rise * sample) > 1) {
-      unlike.push_back(std::to_string(at) + ": " + std::to_string(after[at]) + " for " + std::to_string(sample));
-    }
-  }
+  const std::vector<std::string> unlike = unlikeTheUnbroken(after, expected, before.size());
   EXPECT_TRUE(unlike.empty()) << unlike.size() << " samples, the first " << unlike.front();
   EXPECT_GT(peak(std::span(after).first(platform::Mix::fadeInFrames)), 1000) << "the fade is of loud sounds";
+}
+
+TEST_F(MixerOnStandIns, ACloseThatNeverReturnsHoldsUpNeitherTheNextDeviceNorTheEnd) {
+  platform::Mix unbroken;
+  playTheLoops(audio, mixer(), unbroken);
+  const Samples before = system().play(std::chrono::milliseconds(100));
+  const SDL_AudioDeviceID first = system().device();
+  system().hold(StandInSystem::Call::close);
+  sendDeviceEvent(SDL_AUDIODEVICEREMOVED, first);
+  system().awaitHeld();
+  for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+       system().device() == 0 && std::chrono::steady_clock::now() < until;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_NE(system().device(), 0U) << "no device opened while the lost one closes";
+  system().settle();
+  EXPECT_NE(system().device(), first);
+  EXPECT_TRUE(mixer().hasADevice());
+  // The lost one is paused, so the mix goes to the next one alone.
+  EXPECT_EQ(peak(system().play(std::chrono::milliseconds(50), first)), 0);
+  const Samples after = system().play(std::chrono::milliseconds(30));
+  const Samples expected = StandInSystem::pull([&](std::span<std::int16_t> samples) { unbroken.fill(samples); },
+                                               130 * samplesPerMillisecond);
+  const std::vector<std::string> unlike = unlikeTheUnbroken(after, expected, before.size());
+  EXPECT_TRUE(unlike.empty()) << unlike.size() << " samples, the first " << unlike.front();
+
+  // The end waits a moment for the close, and then leaves it.
+  std::promise<void> ended;
+  std::thread ending([&] {
+    endTheMixer();
+    ended.set_value();
+  });
+  const bool endedInTime = ended.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  EXPECT_TRUE(endedInTime) << "the end waits for the close";
+  EXPECT_TRUE(system().closing());
+  EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0U) << "SDL's sound is left running: its end would wait for the close too";
+  system().letGo();
+  ending.join();
+  system().awaitTheCloses();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+TEST_F(MixerOnStandIns, OtherDevicesThatComeAndGoLeaveTheSoundAlone) {
+  // A sink plugged in and taken out while the game plays: it, and the source that listens to it, come and go.
+  sendDeviceEvent(SDL_AUDIODEVICEADDED, 5);
+  sendDeviceEvent(SDL_AUDIODEVICEADDED, 6, true);
+  sendDeviceEvent(SDL_AUDIODEVICEREMOVED, 0, true);
+  sendDeviceEvent(SDL_AUDIODEVICEREMOVED, 0);
+  // And one that SDL had opened, as a late word about a device closed since.
+  sendDeviceEvent(SDL_AUDIODEVICEREMOVED, system().device() + 1);
+  system().settle();
+  EXPECT_EQ(system().opened(), std::vector{0});
+  EXPECT_TRUE(system().said().empty());
+}
+
+TEST_F(MixerOnStandIns, NoEventAboutAnotherDeviceHidesTheLossOfTheOneInUse) {
+  struct Case {
+    const char* name;
+    /// Removals: the number of the device, 0 for one that SDL has not opened, or -1 for the device that opens.
+    std::vector<std::pair<int, bool>> removed;
+  };
+  const Case cases[]{
+      // The only sink unplugged: the game's device, then the sink's monitor and the sink, which SDL has not opened.
+      {"the only sink", {{-1, false}, {0, true}, {0, false}}},
+      {"others first", {{0, false}, {0, true}, {-1, false}}},
+      {"an older device", {{-1, false}, {1, false}}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    startAgain();
+    // The keeper is inside the open of the next device as the events come: they fall in before it can look.
+    system().hold(StandInSystem::Call::open);
+    sendDeviceEvent(SDL_AUDIODEVICEREMOVED, system().device());
+    system().awaitHeld();
+    const SDL_AudioDeviceID opening = system().device();
+    for (const auto& [device, capture] : test.removed) {
+      sendDeviceEvent(SDL_AUDIODEVICEREMOVED, device < 0 ? opening : static_cast<SDL_AudioDeviceID>(device), capture);
+    }
+    system().letGo();
+    system().settle();
+    EXPECT_EQ(system().device(), 0U) << "the lost device plays on";
+    awaitADevice();
+    EXPECT_EQ(system().opened(), (std::vector{0, 0, 500}));
+    EXPECT_NE(system().device(), 0U);
+  }
+}
+
+TEST_F(MixerOnStandIns, OnlyTheDeviceThatIsOpenHasPlayedLong) {
+  // The lost device is asked for samples until it is paused, as SDL does: two seconds of them, played as it is lost,
+  // start the waits again neither for the next device nor while none is open.
+  enum class Held { saying, pausing };
+  for (const Held held : {Held::saying, Held::pausing}) {
+    SCOPED_TRACE(held == Held::saying ? "as the loss is said" : "as the lost device is paused");
+    startAgain();
+    if (held == Held::pausing) loseTheDevice();  // The next loss waits half a second.
+    system().hold(held == Held::saying ? StandInSystem::Call::say : StandInSystem::Call::pause);
+    const SDL_AudioDeviceID lostOne = system().device();
+    sendDeviceEvent(SDL_AUDIODEVICEREMOVED, lostOne);
+    system().awaitHeld();
+    system().play(std::chrono::seconds(2), lostOne);
+    system().letGo();
+    system().settle();
+    awaitADevice();
+    loseTheDevice();
+    awaitADevice();
+    EXPECT_EQ(system().said(), std::vector{lost});
+    EXPECT_EQ(system().opened(), held == Held::saying ? (std::vector{0, 0, 500}) : (std::vector{0, 0, 500, 1500}));
+  }
 }
 
 TEST(MixerWithoutDevice, TakesCommandsInSilence) {
