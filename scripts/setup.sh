@@ -2,7 +2,7 @@
 
 game_packages=(g++ cmake ninja-build pkgconf libsdl2-dev libcairo2-dev fonts-play flite1-dev)
 developer_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format clang-tidy
-  xvfb xdotool libgl1-mesa-dri)
+  xvfb xdotool libgl1-mesa-dri pulseaudio pulseaudio-utils)
 
 fail() {
   echo "$*" >&2
