@@ -606,11 +606,10 @@ class StandInSystem : public platform::AudioSystem {
       EXPECT_TRUE(devices_[device].paused) << "a device is paused before it is closed";
     }
     holdIf(Call::close);
-    {
-      const std::scoped_lock lock(lock_);
-      devices_.erase(device);
-      --closing_;
-    }
+    // Told under the lock: once no close is under way, the stand-in may be gone.
+    const std::scoped_lock lock(lock_);
+    devices_.erase(device);
+    --closing_;
     changed_.notify_all();
   }
 
