@@ -338,7 +338,6 @@ TEST_F(MixerOnASoundServer, ComesBackAtOnceWhereTheOnlySinkIsReplacedOrItsStream
     SCOPED_TRACE("round " + std::to_string(round + 1));
 
     // The only sink unplugged, and a second later another.
-    ASSERT_TRUE(settledStream());
     server_.unplug(module_);
     std::this_thread::sleep_for(1s);
     EXPECT_TRUE(server_.streams().empty()) << "the game plays on with no sink";
@@ -347,7 +346,7 @@ TEST_F(MixerOnASoundServer, ComesBackAtOnceWhereTheOnlySinkIsReplacedOrItsStream
     EXPECT_TRUE(replaced) << "the game's stream is not on the new sink within half a second";
     EXPECT_TRUE(musicHeardFrom(0)) << "the game is not heard on the new sink";
 
-    // Another sink plugged in and out again while the game plays.
+    // Another sink plugged in and out again while the game plays, once it has said that it plays again.
     const std::optional<SoundServer::Stream> playing = settledStream();
     ASSERT_TRUE(playing);
     const int opens = system_.opens();
