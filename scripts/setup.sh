@@ -2,7 +2,16 @@
 
 game_packages=(g++ cmake ninja-build pkgconf libsdl2-dev libcairo2-dev fonts-play flite1-dev)
 developer_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format clang-tidy
-  xvfb xdotool libgl1-mesa-dri)
+  xvfb xdotool libgl1-mesa-dri locales)
+
+# The translations of the g++ that Debian's package g++ brings, for the test that reads the compiler's messages in the
+# C locale where the user speaks German: Debian names them after its version (gcc-12-locales for g++-12). Nothing where
+# that package is not installed.
+gxx_translations() {
+  local version
+  version=$(dpkg-query -W -f '${Depends}\n' g++ 2>/dev/null | grep -o -m 1 'g++-[0-9]\+') || return 0
+  echo "gcc-${version#g++-}-locales"
+}
 
 fail() {
   echo "$*" >&2
