@@ -26,12 +26,15 @@ find_the_font() {
   sources=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
   read -ra flags <<<"$(pkg-config --cflags --libs "${font_libraries[@]}")"
   folder=$(mktemp -d)
-  if c++ -std=c++20 -I "$sources/src" "$sources/src/art/font.cpp" "$sources/tools/font/main.cpp" "${flags[@]}" \
-    -o "$folder/font" 2>"$folder/errors"; then
+  # The compiler's first error says what is missing, where its first line mostly names the file that included it. Its
+  # words are read in the C locale: in another, its errors may not be called errors.
+  if env -u LANGUAGE LC_ALL=C c++ -std=c++20 -I "$sources/src" "$sources/src/art/font.cpp" \
+    "$sources/tools/font/main.cpp" "${flags[@]}" -o "$folder/font" 2>"$folder/errors"; then
     "$folder/font" || status=$?
   else
     status=$?
-    echo "font: the game's search for its font does not build here: $(head -n 1 "$folder/errors")" >&2
+    echo "font: the game's search for its font does not build here: $(grep -m 1 error "$folder/errors" ||
+      head -n 1 "$folder/errors")" >&2
   fi
   rm -rf "$folder"
   return "$status"
