@@ -22,19 +22,20 @@ fail() {
 # C++ compiler and the development files of the libraries that draw.
 font_libraries=(cairo cairo-ft freetype2 fontconfig pixman-1)
 find_the_font() {
-  local sources flags folder status=0
+  local sources flags folder error status=0
   sources=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
   read -ra flags <<<"$(pkg-config --cflags --libs "${font_libraries[@]}")"
   folder=$(mktemp -d)
   # The compiler's first error says what is missing, where its first line mostly names the file that included it. Its
-  # words are read in the C locale: in another, its errors may not be called errors.
+  # words are read in the C locale: in another, its errors may not be called errors. An error is known by its header,
+  # as any folder's name may hold the word.
   if env -u LANGUAGE LC_ALL=C c++ -std=c++20 -I "$sources/src" "$sources/src/art/font.cpp" \
     "$sources/tools/font/main.cpp" "${flags[@]}" -o "$folder/font" 2>"$folder/errors"; then
     "$folder/font" || status=$?
   else
     status=$?
-    echo "font: the game's search for its font does not build here: $(grep -m 1 error "$folder/errors" ||
-      head -n 1 "$folder/errors")" >&2
+    error=$(grep -m 1 -E '(^|: )(fatal )?error: ' "$folder/errors" || head -n 1 "$folder/errors")
+    echo "font: the game's search for its font does not build here: $error" >&2
   fi
   rm -rf "$folder"
   return "$status"
