@@ -2,7 +2,16 @@
 
 game_packages=(g++ cmake ninja-build pkgconf libsdl2-dev libcairo2-dev fonts-play flite1-dev)
 developer_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format clang-tidy
-  xvfb xdotool libgl1-mesa-dri pulseaudio pulseaudio-utils)
+  xvfb xdotool libgl1-mesa-dri locales pulseaudio pulseaudio-utils)
+
+# The translations of the g++ that Debian's package g++ brings, for the test that reads the compiler's messages in the
+# C locale where the user speaks German: Debian names them after its version (gcc-12-locales for g++-12). Nothing where
+# that package is not installed.
+gxx_translations() {
+  local version
+  version=$(dpkg-query -W -f '${Depends}\n' g++ 2>/dev/null | grep -o -m 1 'g++-[0-9]\+') || return 0
+  echo "gcc-${version#g++-}-locales"
+}
 
 fail() {
   echo "$*" >&2
@@ -13,16 +22,20 @@ fail() {
 # C++ compiler and the development files of the libraries that draw.
 font_libraries=(cairo cairo-ft freetype2 fontconfig pixman-1)
 find_the_font() {
-  local sources flags folder status=0
+  local sources flags folder error status=0
   sources=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
   read -ra flags <<<"$(pkg-config --cflags --libs "${font_libraries[@]}")"
   folder=$(mktemp -d)
-  if c++ -std=c++20 -I "$sources/src" "$sources/src/art/font.cpp" "$sources/tools/font/main.cpp" "${flags[@]}" \
-    -o "$folder/font" 2>"$folder/errors"; then
+  # The compiler's first error says what is missing, where its first line mostly names the file that included it. Its
+  # words are read in the C locale: in another, its errors may not be called errors. An error is known by its header,
+  # as any folder's name may hold the word.
+  if env -u LANGUAGE LC_ALL=C c++ -std=c++20 -I "$sources/src" "$sources/src/art/font.cpp" \
+    "$sources/tools/font/main.cpp" "${flags[@]}" -o "$folder/font" 2>"$folder/errors"; then
     "$folder/font" || status=$?
   else
     status=$?
-    echo "font: the game's search for its font does not build here: $(head -n 1 "$folder/errors")" >&2
+    error=$(grep -m 1 -E '(^|: )(fatal )?error: ' "$folder/errors" || head -n 1 "$folder/errors")
+    echo "font: the game's search for its font does not build here: $error" >&2
   fi
   rm -rf "$folder"
   return "$status"

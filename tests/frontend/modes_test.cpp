@@ -73,6 +73,7 @@ TEST_P(Modes, ATournamentMeetsEveryFighterOnceAndEndsInSilence) {
   }
   EXPECT_EQ(met.size(), 18U) << "the whole roster";
   ASSERT_EQ(play.room(), "Congrats");
+  EXPECT_EQ(play.world().frameRate, 30) << "the screen after a won tournament runs at the menus' rate, not the fight's";
   EXPECT_THAT(play.music(), ElementsAre("soundMusic1"));
   EXPECT_EQ(play.shows("XboxOne_B"), GetParam() == Hands::pad);
 

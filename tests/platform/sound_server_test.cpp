@@ -1,7 +1,8 @@
 // The real mixer on a real sound server of the test's own, whose output devices come and go as a player's do: a
 // headset that is the only output unplugged and another plugged in, a second output plugged in and out while the game
 // plays, and the server ending the game's stream. The faults here are races, so each is tried again and again:
-// SKYFIST_SOUND_SERVER_ROUNDS says how many times, twice where it is not set.
+// SKYFIST_SOUND_SERVER_ROUNDS says how many times, twice where it is not set; for more, run the test program itself,
+// as ctest ends a test at its time limit.
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -9,7 +9,10 @@ execute_process(COMMAND "${REFUSED}" source "${CASES}" "${NAME}" "${source}" RES
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the source of ${NAME} could not be written: ${result}")
 endif()
-# With the other cases left out, what only they use lies unused, which is no refusal of this one's.
+# With the other cases left out, what only they use lies unused, which is no refusal of this one's. What the compiler
+# says is read in the C locale, whatever the user's language: in another, its errors are not headed "error:".
+set(ENV{LC_ALL} C)
+unset(ENV{LANGUAGE})
 execute_process(
   COMMAND "${COMPILER}" "@${FLAGS}" -DSKYFIST_BAD_ROWS -Wno-unused -fsyntax-only -fdiagnostics-color=never "${source}"
   OUTPUT_VARIABLE said ERROR_VARIABLE said RESULT_VARIABLE compiled)

@@ -169,4 +169,28 @@ const Case cases[] = {
 INSTANTIATE_TEST_SUITE_P(, FontSearch, testing::ValuesIn(cases),
                          [](const auto& test) { return word(test.param.name); });
 
+// Where the search does not build, the compiler's first error says why, and not the include that led to it, whatever
+// the user's language: with LANGUAGE set, g++ speaks German where its translations are installed. The folder of the
+// header that includes the broken one holds the word "error", as a line that is no error may.
+TEST(TheSetupsFontSearch, SaysTheCompilersFirstErrorWhereItDoesNotBuild) {
+  const support::TemporaryFolder folder("cairo-with-an-error");
+  const fs::path root = folder.path;
+  fs::create_directories(root / "pkgconfig");
+  fs::create_directories(root / "include");
+  for (const char* library : {"cairo", "cairo-ft", "freetype2", "fontconfig", "pixman-1"}) {
+    std::ofstream(root / "pkgconfig" / (std::string(library) + ".pc"))
+        << "Name: " << library << "\nDescription: broken\nVersion: 1\nCflags: -I" << (root / "include").string()
+        << '\n';
+  }
+  std::ofstream(root / "include" / "cairo.h") << "#include \"cairo-version.h\"\n";
+  std::ofstream(root / "include" / "cairo-version.h") << "#error this cairo is broken\n";
+
+  const Said said = run("env PKG_CONFIG_LIBDIR='" + (root / "pkgconfig").string() +
+                        "' LC_ALL=C.UTF-8 LANGUAGE=de bash -c 'source \"$0\" && find_the_font' '" SCRIPTS "/setup.sh'");
+  EXPECT_THAT(said.output, testing::StartsWith("font: the game's search for its font does not build here: " +
+                                               (root / "include" / "cairo-version.h").string() + ":1:2: error: "));
+  EXPECT_THAT(said.output, testing::EndsWith("this cairo is broken\n"));
+  EXPECT_EQ(said.status, 1);
+}
+
 }  // namespace
