@@ -32,22 +32,9 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using Samples = std::vector<std::int16_t>;
 
-std::string quoted(const fs::path& path) {
-  return "'" + path.string() + "'";
-}
-
-/// What a command prints, with its errors, and how it ends.
-struct Said {
-  std::string output;
-  int status = 0;
-};
-
-Said run(const std::string& command) {
-  support::Process process(command + " 2>&1");
-  Said said{.output = process.read()};
-  said.status = process.wait();
-  return said;
-}
+using support::quoted;
+using support::run;
+using support::Said;
 
 /// A sound server of its own, in a folder of its own, with no output of its own: only the null sinks that the test
 /// plugs in, and no sink that takes the streams of one that goes. Its clients, SDL's among them, find it and no other

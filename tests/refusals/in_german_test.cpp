@@ -14,21 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Said {
-  std::string output;
-  int status = 0;
-};
-
-Said run(const std::string& command) {
-  support::Process process(command);
-  Said said{.output = process.read()};
-  said.status = process.wait();
-  return said;
-}
-
-std::string quoted(const fs::path& path) {
-  return "'" + path.string() + "'";
-}
+using support::quoted;
+using support::run;
+using support::Said;
 
 std::string firstLine(const std::string& text) {
   return text.substr(0, text.find('\n'));
@@ -44,10 +32,10 @@ struct German {
 German germanIn(const fs::path& folder) {
   const std::string user = "LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 LANGUAGE=de ";
   const auto works = [](const std::string& settings) {
-    return run("env " + settings + "locale charmap 2>/dev/null").output == "UTF-8\n";
+    return run("env " + settings + "locale charmap").output == "UTF-8\n";
   };
   if (works(user)) return {user, ""};
-  const Said made = run("env LC_ALL=C localedef -i de_DE -f UTF-8 " + quoted(folder / "de_DE.UTF-8") + " 2>&1");
+  const Said made = run("env LC_ALL=C localedef -i de_DE -f UTF-8 " + quoted(folder / "de_DE.UTF-8"));
   const std::string own = "LOCPATH=" + quoted(folder) + " " + user;
   if (works(own)) return {own, ""};
   return {"", "localedef -i de_DE -f UTF-8 said: " + firstLine(made.output) +
@@ -59,7 +47,7 @@ TEST(ARefusal, IsReadInTheCLocaleWhereTheUserAndTheCompilerSpeakGerman) {
   const German german = germanIn(locales.path);
   if (german.settings.empty()) GTEST_SKIP() << "There is no German locale here, and none could be made\n" << german.why;
   const Said probe =
-      run("printf 'int missing = ;\\n' | env " + german.settings + quoted(COMPILER) + " -fsyntax-only -x c++ - 2>&1");
+      run("printf 'int missing = ;\\n' | env " + german.settings + quoted(COMPILER) + " -fsyntax-only -x c++ -");
   if (probe.output.find("error:") != std::string::npos) {
     GTEST_SKIP() << "The compiler has no German messages here: in German, it says its errors in English\n"
                  << COMPILER_TRANSLATIONS << "\nIt says: " << firstLine(probe.output);
@@ -67,10 +55,9 @@ TEST(ARefusal, IsReadInTheCLocaleWhereTheUserAndTheCompilerSpeakGerman) {
 
   const fs::path folder = fs::path(REFUSALS) / "in German";
   fs::create_directories(folder);
-  const Said tried =
-      run("env " + german.settings + quoted(CMAKE) + " -DCOMPILER=" + quoted(COMPILER) +
-          " -DFLAGS=" + quoted(REFUSALS "/flags.rsp") + " -DREFUSED=" + quoted(REFUSED) + " -DCASES=" + quoted(CASES) +
-          " -DNAME=NameOfNoFightersMove -DFOLDER=" + quoted(folder) + " -P " + quoted(COMPILE) + " 2>&1");
+  const Said tried = run("env " + german.settings + quoted(CMAKE) + " -DCOMPILER=" + quoted(COMPILER) + " -DFLAGS=" +
+                         quoted(REFUSALS "/flags.rsp") + " -DREFUSED=" + quoted(REFUSED) + " -DCASES=" + quoted(CASES) +
+                         " -DNAME=NameOfNoFightersMove -DFOLDER=" + quoted(folder) + " -P " + quoted(COMPILE));
   EXPECT_EQ(tried.status, 0) << tried.output << "In German, the compiler says:\n" << probe.output;
 }
 

@@ -17,23 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// What a command printed and how it ended.
-struct Said {
-  std::string output;
-  int status = 0;
-
-  bool operator==(const Said&) const = default;
-  friend std::ostream& operator<<(std::ostream& out, const Said& said) {
-    return out << "exit " << said.status << ": " << said.output;
-  }
-};
-
-Said run(const std::string& command) {
-  support::Process process(command + " 2>&1");
-  Said said{.output = process.read()};
-  said.status = process.wait();
-  return said;
-}
+using support::run;
+using support::Said;
 
 /// The file that the game finds where nothing is hidden from it.
 const fs::path& realFont() {

@@ -10,14 +10,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "support/process.h"
+
 namespace {
 
-/// A word for the shell, whatever it holds.
-std::string quoted(const std::string& word) {
-  std::string quoted = "'";
-  for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
+using support::quoted;
 
 struct Finished {
   int status;

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -66,6 +67,32 @@ class Process {
   int output_ = -1;
   std::optional<int> exitStatus_;
 };
+
+/// A word for the shell, whatever it holds.
+inline std::string quoted(const std::string& word) {
+  std::string quoted = "'";
+  for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+/// What a shell command printed, its errors among it, and how it ended.
+struct Said {
+  std::string output;
+  int status = 0;
+
+  bool operator==(const Said&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const Said& said) {
+    return out << "exit " << said.status << ": " << said.output;
+  }
+};
+
+/// Runs a shell command to its end.
+inline Said run(const std::string& command) {
+  Process process(command + " 2>&1");
+  Said said{.output = process.read()};
+  said.status = process.wait();
+  return said;
+}
 
 /// An X server on a free display number, which DISPLAY names from then on.
 class VirtualDisplay {
