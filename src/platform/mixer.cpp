@@ -110,13 +110,11 @@ class Mixer::Output {
     open();
     keeper_ = std::thread([this] { keep(); });
   }
-  ~Output() { end(); }
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
 
-  /// Stops the keeper and closes the device. Whether every device has closed in time.
+  /// Stops the keeper and closes the device, before the output goes. Whether every device has closed in time.
   bool end() {
-    if (!keeper_.joinable()) return closedInTime_;
     SDL_DelEventWatch(watch, this);
     {
       const std::scoped_lock lock(keeperLock_);
@@ -125,8 +123,7 @@ class Mixer::Output {
     wake_.notify_one();
     keeper_.join();
     letGo();
-    closedInTime_ = closes_->awaitAll(longestClose);
-    return closedInTime_;
+    return closes_->awaitAll(longestClose);
   }
 
   void apply(std::span<const engine::SoundCommand> commands) {
@@ -259,7 +256,6 @@ class Mixer::Output {
   /// How many frames the device has played since it opened.
   std::atomic<std::uint64_t> framesPlayed_ = 0;
   std::shared_ptr<Closes> closes_ = std::make_shared<Closes>();
-  bool closedInTime_ = true;
 
   std::mutex keeperLock_;
   std::condition_variable wake_;
